@@ -1,0 +1,86 @@
+#include "app/CommandLine.h"
+
+#include <filesystem>
+
+#include "files/SongFile.h"
+#include "files/SongJson.h"
+
+namespace tablo {
+
+namespace {
+
+constexpr const char* kVersion = "Tablomatic 0.1.0";
+
+constexpr const char* kAide =
+    "Usage:\n"
+    "  tablomatic [FILE]          open the editor, with FILE if given\n"
+    "  tablomatic -o OUT IN       read the song IN and write it as OUT (.tx4)\n"
+    "  tablomatic --dump IN       print the song IN as JSON\n"
+    "  tablomatic --help          show this text\n"
+    "  tablomatic --version       show the program's version\n";
+
+// Reads a song; on failure reports the message and returns false.
+bool Lire(const std::string& chemin, cPartition& song, int& version, std::ostream& err) {
+    const ResultatFichier r = OuvrirPartition(chemin, song);
+    if (!r.ok) {
+        err << chemin << ": " << r.cleMessage << "\n";
+        return false;
+    }
+    version = r.version;
+    return true;
+}
+
+int Convertir(const std::string& sortie, const std::string& entree, std::ostream& err) {
+    const std::string ext = std::filesystem::path(sortie).extension().string();
+    if (ext != ".tx4") {
+        err << sortie << ": unsupported output type \"" << ext << "\" (known: .tx4)\n";
+        return 1;
+    }
+    cPartition song;
+    int version = 0;
+    if (!Lire(entree, song, version, err)) return 1;
+    const ResultatFichier r = EnregistrerPartition(song, sortie, 406, true);
+    if (!r.ok) {
+        err << sortie << ": " << r.cleMessage << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+int Dump(const std::string& entree, std::ostream& out, std::ostream& err) {
+    cPartition song;
+    int version = 0;
+    if (!Lire(entree, song, version, err)) return 1;
+    out << PartitionEnJson(song, version) << "\n";
+    return 0;
+}
+
+int Usage(std::ostream& err) {
+    err << kAide;
+    return 1;
+}
+
+}  // namespace
+
+std::optional<int> ExecuterLigneDeCommande(const std::vector<std::string>& args, std::ostream& out,
+                                           std::ostream& err, DemandeEditeur& editeur) {
+    if (args.empty()) return std::nullopt;
+    const std::string& premier = args[0];
+    if (premier == "--help" || premier == "-h") {
+        out << kAide;
+        return 0;
+    }
+    if (premier == "--version") {
+        out << kVersion << "\n";
+        return 0;
+    }
+    if (premier == "--dump") return args.size() == 2 ? Dump(args[1], out, err) : Usage(err);
+    if (premier == "-o") return args.size() == 3 ? Convertir(args[1], args[2], err) : Usage(err);
+    if (args.size() == 1 && !premier.starts_with("-")) {
+        editeur.fichier = premier;
+        return std::nullopt;
+    }
+    return Usage(err);
+}
+
+}  // namespace tablo

@@ -1,0 +1,84 @@
+#include "Bytes.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace tablo {
+
+void ByteReader::Exiger(size_t n, const char* quoi) const {
+    if (Restant() < n) throw FichierIncorrect(std::string("end of file inside ") + quoi);
+}
+
+std::uint8_t ByteReader::U8() {
+    Exiger(1, "a byte");
+    return *p_++;
+}
+
+std::int32_t ByteReader::I32() {
+    Exiger(4, "an integer");
+    const std::uint32_t u = std::uint32_t(p_[0]) | std::uint32_t(p_[1]) << 8 | std::uint32_t(p_[2]) << 16 |
+                            std::uint32_t(p_[3]) << 24;
+    p_ += 4;
+    return static_cast<std::int32_t>(u);
+}
+
+void ByteReader::Octets(std::uint8_t* out, size_t n) {
+    Exiger(n, "a record");
+    std::memcpy(out, p_, n);
+    p_ += n;
+}
+
+std::string ByteReader::ChaineComptee(int capacite) {
+    const std::int32_t n = I32();
+    if (n < 1 || n > capacite + 1) throw FichierIncorrect("counted string longer than its field");
+    Exiger(static_cast<size_t>(n), "a counted string");
+    const int longueur = p_[0];
+    if (longueur + 1 != n) throw FichierIncorrect("counted string whose count is not its length + 1");
+    std::string s(reinterpret_cast<const char*>(p_ + 1), static_cast<size_t>(longueur));
+    p_ += n;
+    return s;
+}
+
+std::string ByteReader::TexteCompte() {
+    const std::int32_t n = I32();
+    if (n < 0) throw FichierIncorrect("negative text length");
+    Exiger(static_cast<size_t>(n), "a text");
+    std::string s(reinterpret_cast<const char*>(p_), static_cast<size_t>(n));
+    p_ += n;
+    return s;
+}
+
+std::string ByteReader::ChaineFixe(int capacite) {
+    Exiger(static_cast<size_t>(capacite) + 1, "a fixed string");
+    const int longueur = p_[0];
+    if (longueur > capacite) throw FichierIncorrect("fixed string longer than its field");
+    std::string s(reinterpret_cast<const char*>(p_ + 1), static_cast<size_t>(longueur));
+    p_ += capacite + 1;
+    return s;
+}
+
+void ByteWriter::I32(std::int32_t v) {
+    const auto u = static_cast<std::uint32_t>(v);
+    for (int i = 0; i < 4; ++i) buf_.push_back(static_cast<std::uint8_t>(u >> (8 * i)));
+}
+
+void ByteWriter::ChaineComptee(const std::string& texte, int capacite) {
+    const size_t n = std::min(texte.size(), static_cast<size_t>(capacite));
+    I32(static_cast<std::int32_t>(n + 1));
+    U8(static_cast<std::uint8_t>(n));
+    Bloc(reinterpret_cast<const std::uint8_t*>(texte.data()), n);
+}
+
+void ByteWriter::TexteCompte(const std::string& texte) {
+    I32(static_cast<std::int32_t>(texte.size()));
+    Bloc(reinterpret_cast<const std::uint8_t*>(texte.data()), texte.size());
+}
+
+void ByteWriter::ChaineFixe(const std::string& texte, int capacite) {
+    const size_t n = std::min(texte.size(), static_cast<size_t>(capacite));
+    U8(static_cast<std::uint8_t>(n));
+    Bloc(reinterpret_cast<const std::uint8_t*>(texte.data()), n);
+    buf_.insert(buf_.end(), static_cast<size_t>(capacite) - n, 0);
+}
+
+}  // namespace tablo

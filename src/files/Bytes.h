@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace tablo {
+
+// Raised by a reader that meets a record the song files cannot hold: the load is abandoned.
+class FichierIncorrect : public std::runtime_error {
+public:
+    explicit FichierIncorrect(const std::string& quoi) : std::runtime_error(quoi) {}
+};
+
+// Little-endian reads from a byte buffer. Every read is checked against the bytes left.
+class ByteReader {
+public:
+    ByteReader(const std::uint8_t* data, size_t size) : p_(data), end_(data + size) {}
+    explicit ByteReader(const std::vector<std::uint8_t>& data) : ByteReader(data.data(), data.size()) {}
+
+    size_t Restant() const { return static_cast<size_t>(end_ - p_); }
+    bool Fini() const { return p_ == end_; }
+
+    std::uint8_t U8();
+    std::int8_t I8() { return static_cast<std::int8_t>(U8()); }
+    std::int32_t I32();
+    void Octets(std::uint8_t* out, size_t n);
+
+    // int32 N, then a length byte L and L characters, with N = L + 1 and L <= capacite.
+    std::string ChaineComptee(int capacite);
+    // int32 L, then L characters.
+    std::string TexteCompte();
+    // A length byte and `capacite` character bytes, whatever the length.
+    std::string ChaineFixe(int capacite);
+
+private:
+    void Exiger(size_t n, const char* quoi) const;
+
+    const std::uint8_t* p_;
+    const std::uint8_t* end_;
+};
+
+// Little-endian writes into a growing byte buffer.
+class ByteWriter {
+public:
+    std::vector<std::uint8_t>& Octets() { return buf_; }
+    const std::vector<std::uint8_t>& Octets() const { return buf_; }
+
+    void U8(std::uint8_t v) { buf_.push_back(v); }
+    void I8(std::int8_t v) { U8(static_cast<std::uint8_t>(v)); }
+    void I32(std::int32_t v);
+    void Bloc(const std::uint8_t* data, size_t n) { buf_.insert(buf_.end(), data, data + n); }
+
+    // Each form truncates a text longer than its capacity.
+    void ChaineComptee(const std::string& texte, int capacite);
+    void TexteCompte(const std::string& texte);
+    void ChaineFixe(const std::string& texte, int capacite);
+
+private:
+    std::vector<std::uint8_t> buf_;
+};
+
+}  // namespace tablo

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "files/Bytes.h"
+#include "model/Partition.h"
+
+namespace tablo {
+
+// Song file versions, as their magics name them.
+inline constexpr int Version100 = 100, Version101 = 101, Version102 = 102, Version103 = 103, Version104 = 104;
+inline constexpr int Version220 = 220, Version221 = 221, Version300 = 300, Version400 = 400, Version406 = 406;
+
+// The body of a song file (information, settings, headers, tracks, cells) without magic or chord
+// list, as the song file and the clipboard file share it. The reader works on a fresh song and
+// raises FichierIncorrect on anything the format cannot hold.
+void LireCorps(ByteReader& in, cPartition& song, int version);
+void EcrireCorps(ByteWriter& out, const cPartition& song, int version);
+
+// The song-level chord-diagram list; an end of file before it reads as an empty list.
+void LireListeDiagrammes(ByteReader& in, cPartition& song, int version);
+void EcrireListeDiagrammes(ByteWriter& out, const cPartition& song);
+
+}  // namespace tablo
