@@ -6,8 +6,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
 namespace tablo {
 
@@ -54,10 +52,22 @@ bool EcrireFichierAtomique(const std::string& chemin, const std::string& texte) 
 }
 
 bool LireFichier(const std::string& chemin, std::vector<std::uint8_t>& octets) {
-    std::ifstream in(chemin, std::ios::binary);
-    if (!in) return false;
-    octets.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    octets.clear();
+    if (ok) octets.resize(static_cast<size_t>(st.st_size));
+    size_t lu = 0;
+    while (ok && lu < octets.size()) {
+        const ssize_t r = ::read(fd, octets.data() + lu, octets.size() - lu);
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) break;  // a file that shrank while being read keeps what was there
+        lu += static_cast<size_t>(r);
+    }
+    octets.resize(lu);
+    ::close(fd);
+    return ok;
 }
 
 }  // namespace tablo

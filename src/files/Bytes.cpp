@@ -5,22 +5,7 @@
 
 namespace tablo {
 
-void ByteReader::Exiger(size_t n, const char* quoi) const {
-    if (Restant() < n) throw FichierIncorrect(std::string("end of file inside ") + quoi);
-}
-
-std::uint8_t ByteReader::U8() {
-    Exiger(1, "a byte");
-    return *p_++;
-}
-
-std::int32_t ByteReader::I32() {
-    Exiger(4, "an integer");
-    const std::uint32_t u = std::uint32_t(p_[0]) | std::uint32_t(p_[1]) << 8 | std::uint32_t(p_[2]) << 16 |
-                            std::uint32_t(p_[3]) << 24;
-    p_ += 4;
-    return static_cast<std::int32_t>(u);
-}
+void ByteReader::Manque(const char* quoi) { throw FichierIncorrect(std::string("end of file inside ") + quoi); }
 
 void ByteReader::Octets(std::uint8_t* out, size_t n) {
     Exiger(n, "a record");
@@ -55,11 +40,6 @@ std::string ByteReader::ChaineFixe(int capacite) {
     std::string s(reinterpret_cast<const char*>(p_ + 1), static_cast<size_t>(longueur));
     p_ += capacite + 1;
     return s;
-}
-
-void ByteWriter::I32(std::int32_t v) {
-    const auto u = static_cast<std::uint32_t>(v);
-    for (int i = 0; i < 4; ++i) buf_.push_back(static_cast<std::uint8_t>(u >> (8 * i)));
 }
 
 void ByteWriter::ChaineComptee(const std::string& texte, int capacite) {

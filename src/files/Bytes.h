@@ -22,9 +22,18 @@ public:
     size_t Restant() const { return static_cast<size_t>(end_ - p_); }
     bool Fini() const { return p_ == end_; }
 
-    std::uint8_t U8();
+    std::uint8_t U8() {
+        Exiger(1, "a byte");
+        return *p_++;
+    }
     std::int8_t I8() { return static_cast<std::int8_t>(U8()); }
-    std::int32_t I32();
+    std::int32_t I32() {
+        Exiger(4, "an integer");
+        const std::uint32_t u = std::uint32_t(p_[0]) | std::uint32_t(p_[1]) << 8 | std::uint32_t(p_[2]) << 16 |
+                                std::uint32_t(p_[3]) << 24;
+        p_ += 4;
+        return static_cast<std::int32_t>(u);
+    }
     void Octets(std::uint8_t* out, size_t n);
 
     // int32 N, then a length byte L and L characters, with N = L + 1 and L <= capacite.
@@ -35,7 +44,10 @@ public:
     std::string ChaineFixe(int capacite);
 
 private:
-    void Exiger(size_t n, const char* quoi) const;
+    void Exiger(size_t n, const char* quoi) const {
+        if (Restant() < n) Manque(quoi);
+    }
+    [[noreturn]] static void Manque(const char* quoi);
 
     const std::uint8_t* p_;
     const std::uint8_t* end_;
@@ -49,7 +61,12 @@ public:
 
     void U8(std::uint8_t v) { buf_.push_back(v); }
     void I8(std::int8_t v) { U8(static_cast<std::uint8_t>(v)); }
-    void I32(std::int32_t v);
+    void I32(std::int32_t v) {
+        const auto u = static_cast<std::uint32_t>(v);
+        const std::uint8_t b[4] = {static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(u >> 8),
+                                   static_cast<std::uint8_t>(u >> 16), static_cast<std::uint8_t>(u >> 24)};
+        buf_.insert(buf_.end(), b, b + 4);
+    }
     void Bloc(const std::uint8_t* data, size_t n) { buf_.insert(buf_.end(), data, data + n); }
 
     // Each form truncates a text longer than its capacity.

@@ -198,7 +198,8 @@ void LireNote(ByteReader& in, cNote& n) {
         n.DoigteMG = n.DoigteMD = -1;
     }
     if (Bit(f, 3)) n.Effets = LireEffetsNote(in);
-    n.CalculerDuree();
+    // A note without its own duration already holds the beat's.
+    if (n.DureeIndependante) n.CalculerDuree();
 }
 
 cEffets_Accord LireEffetsAccord(ByteReader& in) {
@@ -278,17 +279,19 @@ void LireAccord(ByteReader& in, cAccord& b, int version) {
 void LireCellule(ByteReader& in, cPartition& song, int m, int p, int version) {
     const std::int32_t n = in.I32();
     Exiger(n >= 0 && n <= MaxAccords, "beat count out of range");
+    if (n == 0) return;  // the cell keeps its empty beat
     cMesurePiste* cell = song.EditerCellule(m, p);
-    cell->SansIndex = true;
+    const int nbCordes = song.Piste(p)->NbCordes;
+    // Every beat read replaces a fresh empty beat, so the beats are built straight from the file.
+    cell->SupprimerAccords();
+    cell->Accords.reserve(static_cast<size_t>(n));
     for (int k = 1; k <= n; ++k) {
-        if (k > 1) {
-            cell->InsererAccordApres(k - 1);
-            cell->InitialiserAccordVide(k, song.Piste(p)->NbCordes, nullptr);
-        }
-        LireAccord(in, *cell->Accord(k), version);
+        cAccord& b = cell->Accords.emplace_back();
+        b.Numero = k;
+        b.Notes.resize(static_cast<size_t>(nbCordes));
+        b.RenumeroterNotes();
+        LireAccord(in, b, version);
     }
-    cell->SansIndex = false;
-    cell->RenumeroterAccords();
     cell->CalculerDureeTotale(song.Mesure(m)->DureeTicks);
 }
 
@@ -316,7 +319,7 @@ void LireCorps(ByteReader& in, cPartition& song, int version) {
     for (int i = 1; i < nbPistes; ++i) song.InsererPisteAvant(song.Piste(1));
     song.ChargementEnCours = false;
     song.ReconstruireIndex();
-    song.ReinitialiserPistes();
+    for (int p = 1; p <= nbPistes; ++p) song.ReglagesPisteParDefaut(song.Piste(p));
     song.ReinitialiserMesures();
 
     for (int m = 1; m <= nbMesures; ++m) LireEntete(in, *song.Mesure(m), song.Mesure(m - 1));

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -78,6 +80,40 @@ struct cTableMixEvent {
     bool operator==(const cTableMixEvent&) const = default;
 };
 
+// The syllables of a beat on the five lyric lines. Most beats have none, so the five texts are
+// only allocated once one is written; an unallocated set reads as five empty syllables.
+class Syllabes {
+public:
+    using Lignes = std::array<std::string, NbLignesParoles>;
+
+    Syllabes() = default;
+    Syllabes(const Syllabes& o) : p_(o.p_ ? std::make_unique<Lignes>(*o.p_) : nullptr) {}
+    Syllabes(Syllabes&&) noexcept = default;
+    Syllabes& operator=(const Syllabes& o) {
+        if (this != &o) p_ = o.p_ ? std::make_unique<Lignes>(*o.p_) : nullptr;
+        return *this;
+    }
+    Syllabes& operator=(Syllabes&&) noexcept = default;
+
+    const std::string& operator[](int ligne) const { return Lire()[static_cast<size_t>(ligne - 1)]; }
+    std::string& operator[](int ligne) {
+        if (!p_) p_ = std::make_unique<Lignes>();
+        return (*p_)[static_cast<size_t>(ligne - 1)];
+    }
+    Lignes::const_iterator begin() const { return Lire().begin(); }
+    Lignes::const_iterator end() const { return Lire().end(); }
+    void Effacer() { p_.reset(); }
+
+    bool operator==(const Syllabes& o) const { return Lire() == o.Lire(); }
+
+private:
+    const Lignes& Lire() const {
+        static const Lignes vides{};
+        return p_ ? *p_ : vides;
+    }
+    std::unique_ptr<Lignes> p_;
+};
+
 // A beat: one note slot per string of the track, or a rest.
 struct cAccord {
     std::int8_t Etat = AccordVide;
@@ -85,11 +121,11 @@ struct cAccord {
     bool Pointe = false;
     std::int32_t Triolet = 1;
     DeepPtr<cDiagramme> Diagramme;
-    std::optional<cTexte> Texte;
+    DeepPtr<cTexte> Texte;
     std::optional<cEffets_Accord> Effets;
-    std::optional<cTableMixEvent> TableMix;
+    DeepPtr<cTableMixEvent> TableMix;
     std::vector<cNote> Notes;  // string 1 first; reach them through Note(corde)
-    Array1<std::string, NbLignesParoles> Paroles;
+    Syllabes Paroles;          // this beat's syllable on each lyric line
     double DureeTicks = 0;
     std::int32_t Numero = 0;   // place in the cell, 1-based
 

@@ -19,6 +19,10 @@ public:
         return *this;
     }
     DeepPtr& operator=(DeepPtr&&) noexcept = default;
+    DeepPtr& operator=(T value) {
+        p_ = std::make_unique<T>(std::move(value));
+        return *this;
+    }
 
     template <class... Args>
     T& emplace(Args&&... args) {

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
-
-#include "DeepPtr.h"
 
 namespace tablo {
 
@@ -58,8 +57,8 @@ struct cEffet_Appogiature {
 bool HarmoniqueValide(int harmonic);
 
 struct cEffets_Note {
-    DeepPtr<cEffet_Bend> Bend;
-    DeepPtr<cEffet_Appogiature> Appogiature;
+    std::optional<cEffet_Bend> Bend;
+    std::optional<cEffet_Appogiature> Appogiature;
     bool HOPO = false;
     std::int8_t Slide = 0;  // 0 none, 1 shift, 2 legato, 3 out down, 4 out up, -1 in from below, -2 in from above
     bool LetRing = false;
@@ -77,7 +76,7 @@ struct cEffets_Note {
 };
 
 struct cEffets_Accord {
-    DeepPtr<cEffet_Bend> TremoloBar;
+    std::optional<cEffet_Bend> TremoloBar;
     bool WideVibrato = false;
     bool FadeIn = false;
     std::int8_t TapSlapPop = 0;  // 0 none, 1 tapping, 2 slapping, 3 popping

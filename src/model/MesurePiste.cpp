@@ -1,5 +1,7 @@
 #include "MesurePiste.h"
 
+#include <algorithm>
+
 #include "Duree.h"
 
 namespace tablo {
@@ -49,7 +51,7 @@ void cMesurePiste::InitialiserAccordVide(int position, int nbCordes, const cAcco
     b->Duree = 0;
     b->Pointe = false;
     b->Triolet = 1;
-    for (std::string& syllabe : b->Paroles) syllabe.clear();
+    b->Paroles.Effacer();
     const cAccord* modele = position > 1 ? Accord(position - 1) : dernierPrecedent;
     if (modele) {
         b->Duree = modele->Duree;
@@ -57,7 +59,8 @@ void cMesurePiste::InitialiserAccordVide(int position, int nbCordes, const cAcco
         b->Triolet = modele->Triolet;
     }
     b->CalculerDuree();
-    for (int i = 0; i < nbCordes && i < MaxCordes; ++i) b->InsererNoteAvant(0);
+    b->Notes.assign(static_cast<size_t>(std::clamp(nbCordes, 0, MaxCordes)), cNote{});
+    b->RenumeroterNotes();
     b->ReinitialiserNotes();
 }
 

@@ -175,23 +175,30 @@ void cPartition::ReinitialiserMesures() {
     for (int m = 1; m <= NbMesures(); ++m) ReinitialiserMesure(Mesure(m));
 }
 
+void cPartition::ReglagesPisteParDefaut(cPiste* t) {
+    const int i = IndexPiste(t);
+    if (i < 0) return;
+    t->Nom = TronquerTexte(songContext().trackWord() + " " + std::to_string(i + 1), CapaciteNomPiste);
+    t->NbCordes = 6;
+    t->Accordage = cPiste::AccordageStandard();
+    t->NbFrets = 24;
+    t->Capo = 0;
+    t->DouzeStrings = false;
+    t->Banjo5Cordes = false;
+    t->Port = 1;
+    t->Canal = 0;
+    t->CanalE = 0;
+    t->Couleur = 255;
+    t->Solo = false;
+    t->Mute = false;
+    t->Visible = true;
+}
+
 void cPartition::ReinitialiserPiste(cPiste* t, bool garderReglages) {
     const int i = IndexPiste(t);
     if (i < 0) return;
     const int p = i + 1;
-    if (!garderReglages) {
-        t->Nom = TronquerTexte(songContext().trackWord() + " " + std::to_string(p), CapaciteNomPiste);
-        t->NbCordes = 6;
-        t->Accordage = cPiste::AccordageStandard();
-        t->NbFrets = 24;
-        t->Capo = 0;
-        t->DouzeStrings = false;
-        t->Banjo5Cordes = false;
-        t->Port = 1;
-        t->Canal = 0;
-        t->CanalE = 0;
-        t->Couleur = 255;
-    }
+    if (!garderReglages) ReglagesPisteParDefaut(t);
     t->Solo = false;
     t->Mute = false;
     t->Visible = true;
@@ -237,6 +244,7 @@ void cPartition::ReconstruireMarkers() {
 // ---------------------------------------------------------------- song-wide
 
 void cPartition::Copier(const cPartition& s, cPartition& d) {
+    if (&s == &d) return;
     d.SansAffichage = true;
     d.mesures_.clear();
     d.mesures_.reserve(s.mesures_.size());

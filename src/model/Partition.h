@@ -116,6 +116,8 @@ public:
     void ReinitialiserMesures();
     void ReinitialiserPiste(cPiste* t, bool garderReglages);
     void ReinitialiserPistes();
+    // The settings part of a track reset (name, strings, tuning, routing, colour), cells untouched.
+    void ReglagesPisteParDefaut(cPiste* t);
     // Renumbers headers and tracks; bulk builders call it after clearing ChargementEnCours.
     void ReconstruireIndex();
 

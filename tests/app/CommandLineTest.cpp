@@ -1,1 +1,90 @@
 #include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/CommandLine.h"
+#include "files/AtomicFile.h"
+
+namespace tablo {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Sortie {
+    std::optional<int> statut;
+    std::string out, err;
+    DemandeEditeur editeur;
+};
+
+Sortie Executer(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    Sortie s;
+    s.statut = ExecuterLigneDeCommande(args, out, err, s.editeur);
+    s.out = out.str();
+    s.err = err.str();
+    return s;
+}
+
+std::string Fixture(const char* nom) { return std::string(TABLO_FIXTURES) + "/" + nom; }
+
+TEST(CommandLine, HelpVersionAndEditor) {
+    EXPECT_EQ(Executer({"--help"}).statut, 0);
+    EXPECT_NE(Executer({"--help"}).out.find("--dump"), std::string::npos);
+    EXPECT_NE(Executer({"--version"}).out.find("Tablomatic"), std::string::npos);
+
+    const Sortie editeur = Executer({"song.tx4"});
+    EXPECT_FALSE(editeur.statut);
+    EXPECT_EQ(editeur.editeur.fichier, "song.tx4");
+    EXPECT_FALSE(Executer({}).statut);
+
+    for (const auto& faux : std::vector<std::vector<std::string>>{{"-o", "x.tx4"}, {"--dump"}, {"--bogus"}}) {
+        const Sortie s = Executer(faux);
+        EXPECT_EQ(s.statut, 1);
+        EXPECT_NE(s.err.find("Usage"), std::string::npos);
+    }
+}
+
+TEST(CommandLine, DumpPrintsTheSongAsJson) {
+    const Sortie s = Executer({"--dump", Fixture("new-song.tx4")});
+    ASSERT_EQ(s.statut, 0) << s.err;
+    EXPECT_EQ(s.out.rfind("{\"Version\":406,\"Informations\":{\"Title\":\"\"", 0), 0u);
+    EXPECT_NE(s.out.find("\"Pistes\":[{\"Batterie\":false,\"DouzeStrings\":false,\"Banjo5Cordes\":false,"
+                         "\"Nom\":\"Track 1\",\"NbCordes\":6,\"Accordage\":[64,59,55,50,45,40,-1]"),
+              std::string::npos);
+    EXPECT_NE(s.out.find("\"Cellules\":[[{\"Accords\":[{\"Etat\":0,"), std::string::npos);
+    EXPECT_NE(s.out.find("\"Diagrammes\":[]}"), std::string::npos);
+}
+
+TEST(CommandLine, ConvertWritesTheSongAndReportsErrors) {
+    const fs::path dossier = fs::temp_directory_path() / ("tablo-cli-" + std::to_string(::getpid()));
+    fs::create_directories(dossier);
+    const std::string sortie = (dossier / "out.tx4").string();
+
+    ASSERT_EQ(Executer({"-o", sortie, Fixture("every-effect.tx4")}).statut, 0);
+    std::vector<std::uint8_t> a, b;
+    ASSERT_TRUE(LireFichier(sortie, a));
+    ASSERT_TRUE(LireFichier(Fixture("every-effect.tx4"), b));
+    EXPECT_EQ(a, b);
+
+    const std::string texte = (dossier / "not-a-song.mid").string();
+    std::ofstream(texte) << "MThd\0\0\0\6";
+    const Sortie incorrect = Executer({"-o", sortie, texte});
+    EXPECT_EQ(incorrect.statut, 1);
+    EXPECT_NE(incorrect.err.find("Fichier-Incorrect"), std::string::npos);
+
+    const Sortie absent = Executer({"--dump", (dossier / "absent.tx4").string()});
+    EXPECT_EQ(absent.statut, 1);
+    EXPECT_NE(absent.err.find("Fichier-AccesImpossible"), std::string::npos);
+
+    const Sortie format = Executer({"-o", (dossier / "out.xyz").string(), Fixture("new-song.tx4")});
+    EXPECT_EQ(format.statut, 1);
+    EXPECT_NE(format.err.find(".xyz"), std::string::npos);
+    fs::remove_all(dossier);
+}
+
+}  // namespace
+}  // namespace tablo

@@ -1,0 +1,94 @@
+// Open, save and copy of a dense song: 1024 measures x 32 tracks, every cell eight beats of
+// six-string chords with effects. Run: build/bench/song_bench
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "files/AtomicFile.h"
+#include "files/SongFile.h"
+#include "support/RandomSong.h"
+
+namespace {
+
+using namespace tablo;
+
+const cPartition& Dense() {
+    static const cPartition song = [] {
+        cPartition s;
+        test::RemplirDense(s, MaxMesures, 32);
+        return s;
+    }();
+    return song;
+}
+
+std::string CheminTemporaire(const char* nom) {
+    return (std::filesystem::temp_directory_path() / (std::string("tablo-bench-") + std::to_string(::getpid()) + nom))
+        .string();
+}
+
+void BM_Open(benchmark::State& state) {
+    const std::string chemin = CheminTemporaire("-open.tx4");
+    EcrireFichierAtomique(chemin, EcrirePartition(Dense()));
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(chemin));
+    // The editor keeps one current song and replaces it at every open, as here.
+    cPartition song;
+    for (auto _ : state) {
+        if (!OuvrirPartition(chemin, song).ok) state.SkipWithError("open failed");
+        benchmark::DoNotOptimize(song.NbMesures());
+    }
+    std::filesystem::remove(chemin);
+}
+BENCHMARK(BM_Open)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Parsing alone: the file's bytes already in memory, the song kept between runs.
+void BM_Parse(benchmark::State& state) {
+    const std::vector<std::uint8_t> octets = EcrirePartition(Dense());
+    cPartition song;
+    for (auto _ : state) {
+        if (!LirePartition(octets, song).ok) state.SkipWithError("parse failed");
+        benchmark::DoNotOptimize(song.NbMesures());
+    }
+}
+BENCHMARK(BM_Parse)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_Save(benchmark::State& state) {
+    const std::string chemin = CheminTemporaire("-save.tx4");
+    cPartition song;
+    cPartition::Copier(Dense(), song);
+    for (auto _ : state) {
+        if (!EnregistrerPartition(song, chemin, 406, true).ok) state.SkipWithError("save failed");
+    }
+    std::filesystem::remove(chemin);
+}
+BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Serialising alone, without the disk.
+void BM_Serialise(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(EcrirePartition(Dense()).size());
+}
+BENCHMARK(BM_Serialise)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_Copier(benchmark::State& state) {
+    cPartition copie;
+    for (auto _ : state) {
+        cPartition::Copier(Dense(), copie);
+        benchmark::DoNotOptimize(copie.NbPistes());
+    }
+}
+BENCHMARK(BM_Copier)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// A copy followed by an edit of one cell, as an undo step does: only that cell is duplicated.
+void BM_CopierPuisEditer(benchmark::State& state) {
+    cPartition copie;
+    for (auto _ : state) {
+        cPartition::Copier(Dense(), copie);
+        copie.EditerCellule(512, 16)->Accord(1)->Note(1)->Frette = 7;
+    }
+}
+BENCHMARK(BM_CopierPuisEditer)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();
