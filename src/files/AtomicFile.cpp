@@ -11,7 +11,18 @@ namespace tablo {
 
 namespace {
 
-bool ToutEcrire(int fd, const std::uint8_t* data, size_t n) {
+// The mode a new file gets: the existing target's, or the usual one under the umask.
+mode_t ModeCible(const std::string& chemin) {
+    struct stat st {};
+    if (::stat(chemin.c_str(), &st) == 0) return st.st_mode & 07777;
+    const mode_t masque = ::umask(0);
+    ::umask(masque);
+    return 0666 & ~masque;
+}
+
+}  // namespace
+
+bool EcrireTout(int fd, const std::uint8_t* data, size_t n) {
     while (n > 0) {
         const ssize_t w = ::write(fd, data, n);
         if (w < 0) {
@@ -24,23 +35,15 @@ bool ToutEcrire(int fd, const std::uint8_t* data, size_t n) {
     return true;
 }
 
-// The mode a new file gets: the existing target's, or the usual one under the umask.
-mode_t ModeCible(const std::string& chemin) {
-    struct stat st {};
-    if (::stat(chemin.c_str(), &st) == 0) return st.st_mode & 07777;
-    const mode_t masque = ::umask(0);
-    ::umask(masque);
-    return 0666 & ~masque;
+bool EcrireFichierAtomique(const std::string& chemin, const std::vector<std::uint8_t>& octets) {
+    return EcrireFichierAtomique(chemin, [&](int fd) { return EcrireTout(fd, octets.data(), octets.size()); });
 }
 
-}  // namespace
-
-bool EcrireFichierAtomique(const std::string& chemin, const std::vector<std::uint8_t>& octets) {
+bool EcrireFichierAtomique(const std::string& chemin, const std::function<bool(int fd)>& ecrire) {
     std::string modele = chemin + ".XXXXXX";
     const int fd = ::mkstemp(modele.data());
     if (fd < 0) return false;
-    bool ok = ToutEcrire(fd, octets.data(), octets.size()) && ::fchmod(fd, ModeCible(chemin)) == 0 &&
-              ::fsync(fd) == 0;
+    bool ok = ecrire(fd) && ::fchmod(fd, ModeCible(chemin)) == 0 && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (ok && ::rename(modele.c_str(), chemin.c_str()) == 0) return true;
     ::unlink(modele.c_str());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -53,9 +54,26 @@ private:
     const std::uint8_t* end_;
 };
 
-// Little-endian writes into a growing byte buffer.
+// Little-endian writes into a byte buffer. Given a hand-over, the buffer is handed over and
+// emptied at record boundaries once it is large, so a large song is streamed to its file instead
+// of being built whole in memory first.
 class ByteWriter {
 public:
+    using Vidange = std::function<bool(const std::uint8_t*, size_t)>;
+
+    ByteWriter() = default;
+    explicit ByteWriter(Vidange vidange) : vidange_(std::move(vidange)) {}
+
+    // Called between records: hands the buffer over when it has grown large.
+    void PointDeVidange() {
+        if (vidange_ && buf_.size() >= kSeuilVidange) Vider();
+    }
+    // Hands over what is left; false when any hand-over failed.
+    bool Terminer() {
+        if (vidange_) Vider();
+        return ok_;
+    }
+
     std::vector<std::uint8_t>& Octets() { return buf_; }
     const std::vector<std::uint8_t>& Octets() const { return buf_; }
 
@@ -75,7 +93,15 @@ public:
     void ChaineFixe(const std::string& texte, int capacite);
 
 private:
+    static constexpr size_t kSeuilVidange = 256 * 1024;
+    void Vider() {
+        if (ok_ && !buf_.empty()) ok_ = vidange_(buf_.data(), buf_.size());
+        buf_.clear();
+    }
+
     std::vector<std::uint8_t> buf_;
+    Vidange vidange_;
+    bool ok_ = true;
 };
 
 }  // namespace tablo

@@ -70,12 +70,19 @@ ResultatFichier LirePartition(const std::vector<std::uint8_t>& octets, cPartitio
     return {true, {}, version};
 }
 
-std::vector<std::uint8_t> EcrirePartition(const cPartition& song, int version) {
-    ByteWriter out;
-    out.Octets().reserve(4096);
+namespace {
+
+void EcrireFichierComplet(ByteWriter& out, const cPartition& song, int version) {
     EcrireMagic(out, version);
     EcrireCorps(out, song, version);
     EcrireListeDiagrammes(out, song);
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> EcrirePartition(const cPartition& song, int version) {
+    ByteWriter out;
+    EcrireFichierComplet(out, song, version);
     return std::move(out.Octets());
 }
 
@@ -98,8 +105,12 @@ ResultatFichier EnregistrerPartition(cPartition& song, const std::string& chemin
         song.NbModifs = 0;
     }
     if (version != Version406) return Echec("MidiExp-EcritureFichierImpossibleEnregAb");
-    if (!EcrireFichierAtomique(chemin, EcrirePartition(song, version)))
-        return Echec("MidiExp-EcritureFichierImpossibleEnregAb");
+    const bool ecrit = EcrireFichierAtomique(chemin, [&](int fd) {
+        ByteWriter out([fd](const std::uint8_t* data, size_t n) { return EcrireTout(fd, data, n); });
+        EcrireFichierComplet(out, song, version);
+        return out.Terminer();
+    });
+    if (!ecrit) return Echec("MidiExp-EcritureFichierImpossibleEnregAb");
     return {true, {}, version};
 }
 

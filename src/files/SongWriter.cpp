@@ -200,6 +200,7 @@ void EcrireCellule(ByteWriter& out, const cMesurePiste& cell) {
     if (n > 1 && cell.DernierAccord()->Etat == AccordVide) --n;
     out.I32(n);
     for (int k = 1; k <= n; ++k) EcrireAccord(out, *cell.Accord(k));
+    out.PointDeVidange();
 }
 
 }  // namespace

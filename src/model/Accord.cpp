@@ -113,6 +113,12 @@ void cAccord::SupprimerAttachements() {
     TableMix.reset();
 }
 
+std::string EtiquetteNote(const cNote& n) {
+    if (n.Genre == NoteAbsente || n.Genre == NoteLiee) return {};
+    const std::string texte = n.Genre == NoteMorte ? "x" : std::to_string(n.Frette);
+    return n.Sugeree ? "(" + texte + ")" : texte;
+}
+
 void CopierNote(const cNote& source, cNote& destination) {
     const std::int8_t corde = destination.Corde;
     destination = source;

@@ -157,6 +157,10 @@ struct cAccord {
     bool operator==(const cAccord&) const = default;
 };
 
+// What the tablature shows for a note: nothing for an empty slot or a tied note, "x" for a dead
+// note, else the fret; a ghost note in parentheses.
+std::string EtiquetteNote(const cNote& note);
+
 // Copies every field of a note but its string number, effects deeply.
 void CopierNote(const cNote& source, cNote& destination);
 // Copies a beat's state, durations, lyrics, notes and attachments; keeps the destination's place.

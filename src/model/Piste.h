@@ -33,6 +33,14 @@ struct cPiste {
 
     cPiste() { Accordage = AccordageStandard(); }
 
+    // The MIDI note a fret sounds on a string, counted from the capo. The short fifth string of a
+    // banjo starts at its fifth fret, though its frets are numbered as on the full neck.
+    int Hauteur(int corde, int frette) const {
+        if (corde < 1 || corde > MaxCordes) return -1;
+        if (Banjo5Cordes && corde == 5 && frette > 0) return Accordage[5] + Capo + frette - 5;
+        return Accordage[corde] + Capo + frette;
+    }
+
     static Array1<std::int32_t, MaxCordes> AccordageStandard() {
         Array1<std::int32_t, MaxCordes> a;
         a.v = {64, 59, 55, 50, 45, 40, -1};

@@ -119,6 +119,17 @@ TEST_F(SongFileTest, SavingReplacesTheFileWholeOrNotAtAll) {
     EXPECT_FALSE(EnregistrerPartition(song, Chemin("missing/dir/song.tx4")).ok);
 }
 
+TEST_F(SongFileTest, LargeSongsAreStreamedToTheSameBytes) {
+    cPartition song;
+    RemplirDense(song, 64, 24);
+    const Octets attendu = EcrirePartition(song);
+    ASSERT_GT(attendu.size(), 3u * 256 * 1024) << "large enough to be handed over in several pieces";
+    ASSERT_TRUE(EnregistrerPartition(song, Chemin("big.tx4")).ok);
+    Octets lu;
+    ASSERT_TRUE(LireFichier(Chemin("big.tx4"), lu));
+    EXPECT_EQ(lu, attendu);
+}
+
 TEST_F(SongFileTest, SavingTheCurrentSongRefreshesTheBackupFirst) {
     struct Contexte : SongContext {
         const cPartition* courante = nullptr;

@@ -332,3 +332,29 @@ TEST(Accord, NewAttachmentDefaults) {
 
 }  // namespace
 }  // namespace tablo
+
+namespace tablo {
+namespace {
+
+TEST(Accord, NoteLabels) {
+    struct Cas {
+        std::int8_t genre;
+        std::int8_t frette;
+        bool sugeree;
+        const char* attendu;
+    };
+    const Cas cas[] = {
+        {NoteAbsente, 5, false, ""}, {NoteLiee, 5, false, ""},    {NoteMorte, 5, false, "x"},
+        {NoteNormale, 12, false, "12"}, {NoteNormale, 0, true, "(0)"}, {NoteMorte, 0, true, "(x)"},
+    };
+    for (const Cas& c : cas) {
+        cNote n;
+        n.Genre = c.genre;
+        n.Frette = c.frette;
+        n.Sugeree = c.sugeree;
+        EXPECT_EQ(EtiquetteNote(n), c.attendu) << int(c.genre) << " " << int(c.frette);
+    }
+}
+
+}  // namespace
+}  // namespace tablo

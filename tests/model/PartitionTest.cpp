@@ -704,3 +704,22 @@ TEST_F(Partition, CursorNoteAtAStaffPosition) {
 
 }  // namespace
 }  // namespace tablo
+
+namespace tablo {
+namespace {
+
+TEST(Piste, PitchCountsFromTheCapoAndTheBanjoFifthStringFromItsFifthFret) {
+    cPiste t;
+    t.Capo = 2;
+    EXPECT_EQ(t.Hauteur(1, 0), 66);
+    EXPECT_EQ(t.Hauteur(6, 3), 45);
+    t.Capo = 0;
+    t.Banjo5Cordes = true;
+    t.Accordage[5] = 67;  // high G
+    EXPECT_EQ(t.Hauteur(5, 0), 67);
+    EXPECT_EQ(t.Hauteur(5, 7), 69);
+    EXPECT_EQ(t.Hauteur(4, 7), 57) << "only the fifth string is short";
+}
+
+}  // namespace
+}  // namespace tablo
