@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "app/Memory.h"
 #include "files/AtomicFile.h"
 #include "files/SongFile.h"
 #include "support/RandomSong.h"
@@ -91,4 +92,9 @@ BENCHMARK(BM_CopierPuisEditer)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    tablo::ReglerMemoire();  // the program's own heap policy
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -2,6 +2,9 @@
 
 #include <filesystem>
 
+#include "app/BaseFolder.h"
+#include "app/Startup.h"
+#include "config/Language.h"
 #include "files/SongFile.h"
 #include "files/SongJson.h"
 
@@ -13,17 +16,28 @@ constexpr const char* kVersion = "Tablomatic 0.1.0";
 
 constexpr const char* kAide =
     "Usage:\n"
-    "  tablomatic [FILE]          open the editor, with FILE if given\n"
+    "  tablomatic [--base DIR] [FILE]   open the editor, with FILE if given\n"
+    "  (--base DIR: the folder of settings and language files; also TABLOMATIC_HOME)\n"
     "  tablomatic -o OUT IN       read the song IN and write it as OUT (.tx4)\n"
     "  tablomatic --dump IN       print the song IN as JSON\n"
     "  tablomatic --help          show this text\n"
     "  tablomatic --version       show the program's version\n";
 
+// A message's text, or its key when no language patch could be loaded.
+std::string Texte(const std::string& cle) {
+    const std::string texte = Translate(cle);
+    return texte == kTraductionIntrouvable ? cle : texte;
+}
+
+void Erreur(std::ostream& err, const std::string& chemin, const std::string& cle) {
+    err << Texte("Dlg-Erreur") << ": " << chemin << ": " << Texte(cle) << "\n";
+}
+
 // Reads a song; on failure reports the message and returns false.
 bool Lire(const std::string& chemin, cPartition& song, int& version, std::ostream& err) {
     const ResultatFichier r = OuvrirPartition(chemin, song);
     if (!r.ok) {
-        err << chemin << ": " << r.cleMessage << "\n";
+        Erreur(err, chemin, r.cleMessage);
         return false;
     }
     version = r.version;
@@ -41,7 +55,7 @@ int Convertir(const std::string& sortie, const std::string& entree, std::ostream
     if (!Lire(entree, song, version, err)) return 1;
     const ResultatFichier r = EnregistrerPartition(song, sortie, 406, true);
     if (!r.ok) {
-        err << sortie << ": " << r.cleMessage << "\n";
+        Erreur(err, sortie, r.cleMessage);
         return 1;
     }
     return 0;
@@ -62,10 +76,16 @@ int Usage(std::ostream& err) {
 
 }  // namespace
 
-std::optional<int> ExecuterLigneDeCommande(const std::vector<std::string>& args, std::ostream& out,
+std::optional<int> ExecuterLigneDeCommande(const std::vector<std::string>& tous, std::ostream& out,
                                            std::ostream& err, DemandeEditeur& editeur) {
+    std::vector<std::string> args = tous;
+    if (args.size() >= 2 && args[0] == "--base") {
+        editeur.base = args[1];
+        args.erase(args.begin(), args.begin() + 2);
+    }
     if (args.empty()) return std::nullopt;
     const std::string& premier = args[0];
+    if (premier == "--dump" || premier == "-o") ChargerLangueSansFenetre(DossierBaseDuProcessus(editeur.base));
     if (premier == "--help" || premier == "-h") {
         out << kAide;
         return 0;

@@ -1,7 +1,8 @@
 #include "app/MainWindow.h"
 
-#include <QMessageBox>
-
+#include "config/Language.h"
+#include "config/MessageBox.h"
+#include "config/ProgramContext.h"
 #include "files/SongFile.h"
 #include "model/Text.h"
 
@@ -18,13 +19,16 @@ MainWindow::MainWindow() {
     resume_ = label.get();
     setCentralWidget(label.release());  // the window takes ownership
     resize(900, 600);
+    DefinirChansonCourante(&partition_);
     Rafraichir();
 }
+
+MainWindow::~MainWindow() { DefinirChansonCourante(nullptr); }
 
 bool MainWindow::Ouvrir(const std::string& chemin) {
     const ResultatFichier r = OuvrirPartition(chemin, partition_);
     Rafraichir();
-    if (!r.ok) QMessageBox::critical(this, "Dlg-Erreur", QString::fromStdString(r.cleMessage));
+    if (!r.ok) ShowMessageBox(Translate(r.cleMessage), TypeMessage::Erreur);
     return r.ok;
 }
 

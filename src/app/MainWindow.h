@@ -12,6 +12,7 @@ namespace tablo {
 class MainWindow : public QMainWindow {
 public:
     MainWindow();
+    ~MainWindow() override;
     // Opens a song file; a failure leaves a new empty song and shows the message.
     bool Ouvrir(const std::string& chemin);
 

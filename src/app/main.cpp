@@ -2,10 +2,18 @@
 
 #include <iostream>
 
+#include "app/BaseFolder.h"
 #include "app/CommandLine.h"
 #include "app/MainWindow.h"
+#include "app/Memory.h"
+#include "app/QtMessageBox.h"
+#include "app/Startup.h"
+#include "app/Welcome.h"
+#include "config/MessageBox.h"
+#include "config/Settings.h"
 
 int main(int argc, char* argv[]) {
+    tablo::ReglerMemoire();
     // The window-less commands run before any GUI object exists, so they work without a display.
     std::vector<std::string> args(argv + 1, argv + argc);
     tablo::DemandeEditeur editeur;
@@ -13,8 +21,21 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tablomatic");
-    tablo::MainWindow window;
-    if (!editeur.fichier.empty()) window.Ouvrir(editeur.fichier);
-    window.show();
-    return app.exec();
+    tablo::QtMessageBox boiteMessages;
+    tablo::setMessageBox(&boiteMessages);
+
+    const std::string base = tablo::DossierBaseDuProcessus(editeur.base);
+    tablo::ChoixLangueQt choixLangue;
+    if (!tablo::Demarrer(base, choixLangue)) return 1;
+
+    int status = 0;
+    {
+        tablo::MainWindow window;
+        if (!editeur.fichier.empty()) window.Ouvrir(editeur.fichier);
+        window.show();
+        status = app.exec();
+    }
+    tablo::SaveSettings(base);
+    tablo::setMessageBox(nullptr);
+    return status;
 }

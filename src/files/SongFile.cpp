@@ -104,6 +104,10 @@ ResultatFichier EnregistrerPartition(cPartition& song, const std::string& chemin
         ctx.writeAutoBackup(song);
         song.NbModifs = 0;
     }
+    return EcrireFichierPartition(song, chemin, version);
+}
+
+ResultatFichier EcrireFichierPartition(const cPartition& song, const std::string& chemin, int version) {
     if (version != Version406) return Echec("MidiExp-EcritureFichierImpossibleEnregAb");
     const bool ecrit = EcrireFichierAtomique(chemin, [&](int fd) {
         ByteWriter out([fd](const std::uint8_t* data, size_t n) { return EcrireTout(fd, data, n); });

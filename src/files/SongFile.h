@@ -27,6 +27,8 @@ std::vector<std::uint8_t> EcrirePartition(const cPartition& song, int version = 
 
 // Replaces `song` by the song of a file. On any failure `song` is left a new empty song.
 ResultatFichier OuvrirPartition(const std::string& chemin, cPartition& song);
+// Writes a song file, replacing the target only by a complete file; the song is not changed.
+ResultatFichier EcrireFichierPartition(const cPartition& song, const std::string& chemin, int version = 406);
 // Saves a song. Unless `sauvegarde` (the call is the automatic backup itself), the current song is
 // first backed up when automatic backup is on. The target is replaced only by a complete file.
 ResultatFichier EnregistrerPartition(cPartition& song, const std::string& chemin, int version = 406,

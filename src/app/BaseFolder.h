@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace tablo {
+
+// Where the program keeps its files (data/, txi/, txl/, hlp/, tmp/):
+// - the folder given on the command line (--base DIR), else the TABLOMATIC_HOME environment variable;
+// - else the program's own folder when it holds txl/ and is writable (a build tree runs this way);
+// - else ~/.local/share/tablomatic, filled from the installed shared files on first start.
+struct SourcesDossierBase {
+    std::optional<std::string> option;  // --base
+    std::optional<std::string> env;     // TABLOMATIC_HOME
+    std::string dossierProgramme;       // the executable's folder
+    std::string home;                   // $HOME
+};
+std::string ChoisirDossierBase(const SourcesDossierBase& sources);
+// The same rules applied to this process: its --base option, environment and executable.
+std::string DossierBaseDuProcessus(const std::optional<std::string>& option);
+
+// The executable's folder.
+std::string DossierProgramme();
+// The shipped files as installed (<prefix>/share/tablomatic) or, in a build tree, their pristine
+// copy (build/share); empty when neither exists.
+std::string DossierPartage();
+
+// Copies into `base` every shipped file of `partage` that `base` lacks; existing files are kept,
+// so a user's own changes survive.
+void PeuplerDossierBase(const std::string& base, const std::string& partage);
+
+// Creates data/, txi/, txl/, hlp/ and tmp/ below `base`; returns the first that could not be made.
+std::optional<std::string> CreerDossiers(const std::string& base);
+
+}  // namespace tablo

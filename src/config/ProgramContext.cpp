@@ -1,0 +1,48 @@
+#include "config/ProgramContext.h"
+
+#include <filesystem>
+
+#include "config/Config.h"
+#include "config/Language.h"
+#include "config/Settings.h"
+#include "files/SongFile.h"
+#include "model/SongContext.h"
+#include "model/Text.h"
+
+namespace tablo {
+
+namespace {
+
+class ContexteProgramme : public SongContext {
+public:
+    std::string base;
+    const cPartition* courante = nullptr;
+
+    std::string trackWord() const override { return Utf8VersCp1252(Translate("Gene-Piste")); }
+    cInformations defaultInformation() const override { return reglages().Config.DefaultInfo; }
+    int defaultDynamic() const override { return reglages().Config.DynamiqueDefaut; }
+    bool autoBackupEnabled() const override { return reglages().Config.AutoBackup; }
+    int autoBackupEvery() const override { return reglages().Config.AutoBackupEvery; }
+    bool isCurrentSong(const cPartition& s) const override { return &s == courante; }
+    void writeAutoBackup(const cPartition& song) override {
+        // A failed backup must never disturb the edit that triggered it.
+        const std::string chemin = (std::filesystem::path(base) / "tmp" / "backup.tmp").string();
+        EcrireFichierPartition(song, chemin);
+    }
+};
+
+ContexteProgramme& contexte() {
+    static ContexteProgramme c;
+    return c;
+}
+
+}  // namespace
+
+void InstallerContexteProgramme(const std::string& base) {
+    contexte().base = base;
+    setSongContext(&contexte());
+}
+
+void DefinirChansonCourante(const cPartition* song) { contexte().courante = song; }
+
+}  // namespace tablo

@@ -1,0 +1,88 @@
+#include "config/Settings.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "config/Config.h"
+#include "config/IniFile.h"
+#include "config/Language.h"
+#include "config/MessageBox.h"
+
+namespace tablo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kAucunPatch =
+    "No language patch installed (files txl/*.txl).\r\rPlease install at least one patch to start correctly the "
+    "software.";
+
+std::string DossierTxl(const std::string& base) { return (fs::path(base) / "txl").string(); }
+
+// The chosen language, or the first installed one when the choice names no installed patch.
+std::string LangueInstallee(const std::string& choix, const std::vector<std::string>& langues,
+                            const std::string& txl) {
+    if (PatchExiste(txl, choix)) return choix;
+    for (const std::string& nom : langues)
+        if (PatchExiste(txl, nom)) return nom;
+    return {};
+}
+
+}  // namespace
+
+Reglages& reglages() {
+    static Reglages r;
+    return r;
+}
+
+IniFile& fichierReglages() {
+    static IniFile ini;
+    return ini;
+}
+
+std::string CheminReglages(const std::string& base) { return (fs::path(base) / "data" / "Tabl400.ini").string(); }
+
+std::string LangueChoisie(const std::string& base) {
+    IniFile ini;
+    if (!ini.Load(CheminReglages(base))) return {};
+    Reglages r;
+    LireReglages(ini, r);
+    return r.Config.PatcheLangue;
+}
+
+bool LoadSettings(const std::string& base, LanguageChooser& chooser) {
+    IniFile& ini = fichierReglages();
+    ini = IniFile{};
+    ini.Load(CheminReglages(base));  // a missing file gives every default
+    Reglages& r = reglages();
+    LireReglages(ini, r);
+
+    const std::string txl = DossierTxl(base);
+    std::string& choix = r.Config.PatcheLangue;
+    // Only a name the scan of txl/ finds may be used: the setting never becomes a path.
+    const std::vector<std::string> langues = ListeLangues(txl);
+    if (!choix.empty() && (!PatchExiste(txl, choix) ||
+                           std::find(langues.begin(), langues.end(), choix) == langues.end()))
+        choix.clear();
+    if (langues.empty()) {
+        messageBox().Afficher("Tablomatic", kAucunPatch, TypeMessage::Erreur, Boutons::Ok, Bouton::Ok);
+        return false;
+    }
+    if (choix.empty()) choix = LangueInstallee(chooser.Choisir(langues, txl), langues, txl);
+    if (choix.empty() || !langue().ChargerFichier((fs::path(txl) / (choix + ".txl")).string())) {
+        messageBox().Afficher("Tablomatic", kAucunPatch, TypeMessage::Erreur, Boutons::Ok, Bouton::Ok);
+        return false;
+    }
+    return true;
+}
+
+bool SaveSettings(const std::string& base) {
+    IniFile& ini = fichierReglages();
+    EcrireReglages(reglages(), ini);
+    std::error_code ec;
+    fs::create_directories(fs::path(CheminReglages(base)).parent_path(), ec);
+    return ini.Save(CheminReglages(base));
+}
+
+}  // namespace tablo

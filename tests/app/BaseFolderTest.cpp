@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/BaseFolder.h"
+#include "app/CommandLine.h"
+#include "config/Language.h"
+
+namespace tablo {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(BaseFolder, ChoiceFollowsOptionEnvironmentProgramFolderThenHome) {
+    const fs::path dossier = fs::temp_directory_path() / ("tablo-base-" + std::to_string(::getpid()));
+    fs::create_directories(dossier / "avec" / "txl");
+    fs::create_directories(dossier / "sans");
+    struct Cas {
+        std::optional<std::string> option, env;
+        std::string programme;
+        std::string attendu;
+    };
+    const std::string avec = (dossier / "avec").string(), sans = (dossier / "sans").string();
+    const Cas cas[] = {
+        {"/opt/x", "/env", avec, "/opt/x"},
+        {std::nullopt, "/env", avec, "/env"},
+        {std::nullopt, std::nullopt, avec, avec},
+        {std::nullopt, std::nullopt, sans, "/home/u/.local/share/tablomatic"},
+        {std::string(), std::string(), sans, "/home/u/.local/share/tablomatic"},
+    };
+    for (const Cas& c : cas) {
+        SourcesDossierBase s{c.option, c.env, c.programme, "/home/u"};
+        EXPECT_EQ(ChoisirDossierBase(s), c.attendu);
+    }
+    fs::remove_all(dossier);
+}
+
+TEST(BaseFolder, SeedingKeepsTheUsersOwnFiles) {
+    const fs::path base = fs::temp_directory_path() / ("tablo-seed-" + std::to_string(::getpid()));
+    fs::create_directories(base / "txl");
+    std::ofstream(base / "txl" / "English.txl") << "mine";
+    PeuplerDossierBase(base.string(), TABLO_SHARE);
+    std::ifstream mien(base / "txl" / "English.txl");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(mien), {}), "mine");
+    EXPECT_TRUE(fs::exists(base / "txl" / "Français.txl"));
+    fs::remove_all(base);
+}
+
+TEST(CommandLineLanguage, ErrorsArePrintedInEnglishWhenNoLanguageIsChosen) {
+    const fs::path dossier = fs::temp_directory_path() / ("tablo-cli-lang-" + std::to_string(::getpid()));
+    fs::create_directories(dossier);
+    const std::string midi = (dossier / "not-a-song.mid").string();
+    std::ofstream(midi) << "MThd\0\0\0\6";
+    std::ostringstream out, err;
+    DemandeEditeur editeur;
+    const auto statut = ExecuterLigneDeCommande({"--base", TABLO_SHARE, "-o", (dossier / "x.tx4").string(), midi},
+                                                out, err, editeur);
+    EXPECT_EQ(statut, 1);
+    cLangue anglais;
+    ASSERT_TRUE(anglais.ChargerFichier(std::string(TABLO_SHARE) + "/txl/English.txl"));
+    EXPECT_NE(err.str().find(anglais.Translate("Fichier-Incorrect")), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find(anglais.Translate("Dlg-Erreur")), std::string::npos) << err.str();
+    EXPECT_FALSE(fs::exists(dossier / "x.tx4"));
+    fs::remove_all(dossier);
+}
+
+}  // namespace
+}  // namespace tablo

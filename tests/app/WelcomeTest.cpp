@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/Welcome.h"
+
+namespace tablo {
+namespace {
+
+namespace fs = std::filesystem;
+
+QApplication& Application() {
+    static int argc = 1;
+    static char nom[] = "gui_tests";
+    static char* argv[] = {nom, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
+
+TEST(Welcome, OnlyInstalledLanguagesCanBeChosen) {
+    Application();
+    const fs::path txl = fs::temp_directory_path() / ("tablo-welcome-" + std::to_string(::getpid()));
+    fs::create_directories(txl);
+    for (const char* nom : {"Français", "Italiano"}) std::ofstream(txl / (std::string(nom) + ".txl")) << "x";
+    const std::vector<std::string> langues = {"English", "Français", "Deutsch", "Español", "Italiano"};
+
+    TFWelcome fenetre(langues, txl.string());
+    EXPECT_FALSE(fenetre.BoutonLangue(0)->isEnabled());
+    EXPECT_TRUE(fenetre.BoutonLangue(1)->isEnabled());
+    EXPECT_FALSE(fenetre.BoutonLangue(2)->isEnabled());
+    ASSERT_EQ(fenetre.ListeAutres()->count(), 1);
+    EXPECT_EQ(fenetre.ListeAutres()->item(0)->text().toStdString(), "Italiano");
+    EXPECT_EQ(fenetre.Choix(), "Français") << "closing the window picks the first installed language";
+
+    EXPECT_FALSE(fenetre.BoutonOK()->isEnabled());
+    fenetre.ListeAutres()->setCurrentRow(0);
+    EXPECT_TRUE(fenetre.BoutonOK()->isEnabled());
+    fenetre.BoutonOK()->click();
+    EXPECT_EQ(fenetre.Choix(), "Italiano");
+
+    TFWelcome autre(langues, txl.string());
+    autre.BoutonLangue(1)->click();
+    EXPECT_EQ(autre.Choix(), "Français");
+    EXPECT_EQ(autre.result(), QDialog::Accepted);
+    fs::remove_all(txl);
+}
+
+}  // namespace
+}  // namespace tablo
