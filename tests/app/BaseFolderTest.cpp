@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -9,6 +7,7 @@
 #include "app/BaseFolder.h"
 #include "app/CommandLine.h"
 #include "config/Language.h"
+#include "support/TempFolder.h"
 
 namespace tablo {
 namespace {
@@ -16,7 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(BaseFolder, ChoiceFollowsOptionEnvironmentProgramFolderThenHome) {
-    const fs::path dossier = fs::temp_directory_path() / ("tablo-base-" + std::to_string(::getpid()));
+    const test::DossierTemporaire temporaire;
+    const fs::path& dossier = temporaire.Dossier();
     fs::create_directories(dossier / "avec" / "txl");
     fs::create_directories(dossier / "sans");
     struct Cas {
@@ -36,25 +36,23 @@ TEST(BaseFolder, ChoiceFollowsOptionEnvironmentProgramFolderThenHome) {
         SourcesDossierBase s{c.option, c.env, c.programme, "/home/u"};
         EXPECT_EQ(ChoisirDossierBase(s), c.attendu);
     }
-    fs::remove_all(dossier);
 }
 
 TEST(BaseFolder, SeedingKeepsTheUsersOwnFiles) {
-    const fs::path base = fs::temp_directory_path() / ("tablo-seed-" + std::to_string(::getpid()));
+    const test::DossierTemporaire temporaire;
+    const fs::path& base = temporaire.Dossier();
     fs::create_directories(base / "txl");
     std::ofstream(base / "txl" / "English.txl") << "mine";
     PeuplerDossierBase(base.string(), TABLO_SHARE);
     std::ifstream mien(base / "txl" / "English.txl");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(mien), {}), "mine");
     EXPECT_TRUE(fs::exists(base / "txl" / "Français.txl"));
-    fs::remove_all(base);
 }
 
 TEST(CommandLineLanguage, ErrorsArePrintedInEnglishWhenNoLanguageIsChosen) {
-    const fs::path dossier = fs::temp_directory_path() / ("tablo-cli-lang-" + std::to_string(::getpid()));
-    fs::create_directories(dossier);
-    const std::string midi = (dossier / "not-a-song.mid").string();
-    std::ofstream(midi) << "MThd\0\0\0\6";
+    const test::DossierTemporaire temporaire;
+    const fs::path& dossier = temporaire.Dossier();
+    const std::string midi = temporaire.Ecrire("not-a-song.mid", std::string("MThd\0\0\0\6", 8));
     std::ostringstream out, err;
     DemandeEditeur editeur;
     const auto statut = ExecuterLigneDeCommande({"--base", TABLO_SHARE, "-o", (dossier / "x.tx4").string(), midi},
@@ -65,7 +63,6 @@ TEST(CommandLineLanguage, ErrorsArePrintedInEnglishWhenNoLanguageIsChosen) {
     EXPECT_NE(err.str().find(anglais.Translate("Fichier-Incorrect")), std::string::npos) << err.str();
     EXPECT_NE(err.str().find(anglais.Translate("Dlg-Erreur")), std::string::npos) << err.str();
     EXPECT_FALSE(fs::exists(dossier / "x.tx4"));
-    fs::remove_all(dossier);
 }
 
 }  // namespace

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "app/CommandLine.h"
 #include "files/AtomicFile.h"
+#include "support/TempFolder.h"
 
 namespace tablo {
 namespace {
@@ -60,8 +59,8 @@ TEST(CommandLine, DumpPrintsTheSongAsJson) {
 }
 
 TEST(CommandLine, ConvertWritesTheSongAndReportsErrors) {
-    const fs::path dossier = fs::temp_directory_path() / ("tablo-cli-" + std::to_string(::getpid()));
-    fs::create_directories(dossier);
+    const test::DossierTemporaire temporaire;
+    const fs::path& dossier = temporaire.Dossier();
     const std::string sortie = (dossier / "out.tx4").string();
 
     ASSERT_EQ(Executer({"-o", sortie, Fixture("every-effect.tx4")}).statut, 0);
@@ -70,8 +69,7 @@ TEST(CommandLine, ConvertWritesTheSongAndReportsErrors) {
     ASSERT_TRUE(LireFichier(Fixture("every-effect.tx4"), b));
     EXPECT_EQ(a, b);
 
-    const std::string texte = (dossier / "not-a-song.mid").string();
-    std::ofstream(texte) << "MThd\0\0\0\6";
+    const std::string texte = temporaire.Ecrire("not-a-song.mid", std::string("MThd\0\0\0\6", 8));
     const Sortie incorrect = Executer({"-o", sortie, texte});
     EXPECT_EQ(incorrect.statut, 1);
     EXPECT_NE(incorrect.err.find("Fichier-Incorrect"), std::string::npos);
@@ -83,7 +81,6 @@ TEST(CommandLine, ConvertWritesTheSongAndReportsErrors) {
     const Sortie format = Executer({"-o", (dossier / "out.xyz").string(), Fixture("new-song.tx4")});
     EXPECT_EQ(format.statut, 1);
     EXPECT_NE(format.err.find(".xyz"), std::string::npos);
-    fs::remove_all(dossier);
 }
 
 }  // namespace

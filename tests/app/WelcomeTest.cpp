@@ -2,12 +2,11 @@
 
 #include <QApplication>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 
 #include "app/Welcome.h"
+#include "support/TempFolder.h"
 
 namespace tablo {
 namespace {
@@ -24,9 +23,9 @@ QApplication& Application() {
 
 TEST(Welcome, OnlyInstalledLanguagesCanBeChosen) {
     Application();
-    const fs::path txl = fs::temp_directory_path() / ("tablo-welcome-" + std::to_string(::getpid()));
-    fs::create_directories(txl);
-    for (const char* nom : {"Français", "Italiano"}) std::ofstream(txl / (std::string(nom) + ".txl")) << "x";
+    const test::DossierTemporaire temporaire;
+    const fs::path& txl = temporaire.Dossier();
+    for (const char* nom : {"Français", "Italiano"}) temporaire.Ecrire(std::string(nom) + ".txl", "x");
     const std::vector<std::string> langues = {"English", "Français", "Deutsch", "Español", "Italiano"};
 
     TFWelcome fenetre(langues, txl.string());
@@ -47,7 +46,6 @@ TEST(Welcome, OnlyInstalledLanguagesCanBeChosen) {
     autre.BoutonLangue(1)->click();
     EXPECT_EQ(autre.Choix(), "Français");
     EXPECT_EQ(autre.result(), QDialog::Accepted);
-    fs::remove_all(txl);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "FileBytes.h"
 #include "files/AtomicFile.h"
@@ -10,6 +9,7 @@
 #include "files/SongJson.h"
 #include "model/SongContext.h"
 #include "support/RandomSong.h"
+#include "support/TempFolder.h"
 
 namespace tablo::test {
 namespace {
@@ -18,23 +18,10 @@ namespace fs = std::filesystem;
 
 class SongFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dossier_ = fs::temp_directory_path() / ("tablo-files-" + std::to_string(::getpid()) + "-" +
-                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dossier_);
-        fs::create_directories(dossier_);
-    }
-    void TearDown() override { fs::remove_all(dossier_); }
+    std::string Chemin(const std::string& nom) const { return dossier_.Chemin(nom); }
+    std::vector<std::string> Contenu() const { return dossier_.Contenu(); }
 
-    std::string Chemin(const std::string& nom) const { return (dossier_ / nom).string(); }
-    std::vector<std::string> Contenu() const {
-        std::vector<std::string> noms;
-        for (const auto& e : fs::directory_iterator(dossier_)) noms.push_back(e.path().filename().string());
-        std::sort(noms.begin(), noms.end());
-        return noms;
-    }
-
-    fs::path dossier_;
+    DossierTemporaire dossier_;
 };
 
 Octets Magic(const std::string& texte) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/TempFolder.h"
+
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -15,30 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh folder per test, removed afterwards.
-class DossierTemporaire {
-public:
-    DossierTemporaire() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        chemin_ = fs::temp_directory_path() /
-                  ("tablo-lang-" + std::to_string(::getpid()) + "-" + info->name());
-        fs::remove_all(chemin_);
-        fs::create_directories(chemin_);
-    }
-    ~DossierTemporaire() {
-        std::error_code ec;
-        fs::remove_all(chemin_, ec);
-    }
-    std::string Chemin() const { return chemin_.string(); }
-    std::string Ecrire(const std::string& nom, const std::string& octets) const {
-        const fs::path p = chemin_ / nom;
-        std::ofstream(p, std::ios::binary) << octets;
-        return p.string();
-    }
-
-private:
-    fs::path chemin_;
-};
+using test::DossierTemporaire;
 
 cLangue Charger(std::vector<std::string> lignes) {
     cLangue l;

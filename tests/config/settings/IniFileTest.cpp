@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/TempFolder.h"
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -187,27 +189,14 @@ TEST(IniFile, AFileThatIsNotUtf8IsReadAsWindows1252) {
 
 class IniFileOnDisk : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("tablo-ini-" + std::to_string(::getpid()) + "-" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
-    std::string Path(const std::string& name) const { return (folder_ / name).string(); }
-    std::vector<std::string> Entries() const {
-        std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(folder_)) names.push_back(e.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    std::string Path(const std::string& name) const { return folder_.Chemin(name); }
+    std::vector<std::string> Entries() const { return folder_.Contenu(); }
     static std::string Read(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    fs::path folder_;
+    test::DossierTemporaire folder_;
 };
 
 TEST_F(IniFileOnDisk, SavingReplacesTheFileAtomically) {
@@ -242,7 +231,7 @@ TEST_F(IniFileOnDisk, AFileThatCannotBeReadLeavesAnEmptyContent) {
     EXPECT_FALSE(ini.Load(Path("absent.ini")));
     EXPECT_EQ(ini.Text(), "");
     EXPECT_FALSE(ini.HasSection("A"));
-    EXPECT_FALSE(ini.Load(folder_.string()));
+    EXPECT_FALSE(ini.Load(folder_.Chemin()));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/TempFolder.h"
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -488,10 +490,8 @@ TEST(Settings, HelpLanguageFollowsTheSettingOrThePatch) {
 }
 
 TEST(Settings, SavedThroughAFileAndReadBack) {
-    const fs::path folder = fs::temp_directory_path() / ("tablo-settings-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    const std::string path = (folder / "Tabl400.ini").string();
+    const DossierTemporaire folder;
+    const std::string path = folder.Chemin("Tabl400.ini");
 
     Reglages r;
     r.Config.Repertoire = "/home/\xC3\xA9l\xC3\xA8ve/tabs";
@@ -508,10 +508,7 @@ TEST(Settings, SavedThroughAFileAndReadBack) {
     LireReglages(loaded, back);
     r.Config.Version = 400;
     EXPECT_TRUE(back == r);
-    std::vector<std::string> entries;
-    for (const auto& e : fs::directory_iterator(folder)) entries.push_back(e.path().filename().string());
-    EXPECT_EQ(entries, std::vector<std::string>{"Tabl400.ini"});
-    fs::remove_all(folder);
+    EXPECT_EQ(folder.Contenu(), std::vector<std::string>{"Tabl400.ini"});
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 
@@ -14,6 +12,7 @@
 #include "config/Settings.h"
 #include "model/Partition.h"
 #include "model/SongContext.h"
+#include "support/TempFolder.h"
 
 namespace tablo {
 namespace {
@@ -43,24 +42,17 @@ public:
 
 class Demarrage : public ::testing::Test {
 protected:
-    void SetUp() override {
-        base_ = fs::temp_directory_path() /
-                ("tablo-start-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(base_);
-        fs::create_directories(base_);
-        setMessageBox(&boite_);
-    }
+    void SetUp() override { setMessageBox(&boite_); }
     void TearDown() override {
         setMessageBox(nullptr);
         setSongContext(nullptr);
-        fs::remove_all(base_);
     }
     // A base folder as a first start finds it: the shipped files and nothing else.
     void Peupler() { PeuplerDossierBase(base_.string(), TABLO_SHARE); }
     std::string Base() const { return base_.string(); }
 
-    fs::path base_;
+    test::DossierTemporaire dossier_;
+    const fs::path& base_ = dossier_.Dossier();
     BoiteEnregistree boite_;
 };
 
