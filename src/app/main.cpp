@@ -7,6 +7,7 @@
 #include "app/MainWindow.h"
 #include "app/Memory.h"
 #include "app/QtMessageBox.h"
+#include "app/Signals.h"
 #include "app/Startup.h"
 #include "app/Welcome.h"
 #include "config/MessageBox.h"
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tablomatic");
+    tablo::FinSurSignal finSurSignal;
     tablo::QtMessageBox boiteMessages;
     tablo::setMessageBox(&boiteMessages);
 

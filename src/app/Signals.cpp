@@ -1,0 +1,48 @@
+#include "app/Signals.h"
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <csignal>
+
+namespace tablo {
+
+namespace {
+
+int paire[2] = {-1, -1};
+
+void SurSignal(int) {
+    const char octet = 1;
+    [[maybe_unused]] const ssize_t n = ::write(paire[0], &octet, 1);
+}
+
+}  // namespace
+
+FinSurSignal::FinSurSignal() {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, paire) != 0) return;
+    notificateur_ = std::make_unique<QSocketNotifier>(paire[1], QSocketNotifier::Read);
+    connect(notificateur_.get(), &QSocketNotifier::activated, this, [] {
+        char octet = 0;
+        [[maybe_unused]] const ssize_t n = ::read(paire[1], &octet, 1);
+        QCoreApplication::quit();
+    });
+    struct sigaction action {};
+    action.sa_handler = SurSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+FinSurSignal::~FinSurSignal() {
+    std::signal(SIGTERM, SIG_DFL);
+    std::signal(SIGINT, SIG_DFL);
+    notificateur_.reset();
+    for (int& fd : paire) {
+        if (fd >= 0) ::close(fd);
+        fd = -1;
+    }
+}
+
+}  // namespace tablo
