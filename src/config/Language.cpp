@@ -46,7 +46,7 @@ constexpr SlotMessage kMessages[] = {
     {"GENE300_000", 11, "Gene-DrumKit"},
     {"GENE300_000", 12, "Gene-PisteBattUniquement"},
     {"GENE300_000", 13, "Gene-LieAvec"},
-    {"GENE300_000", 14, "Gene-R\u00e9serv\u00e9Par"},
+    {"GENE300_000", 14, "Gene-RéservéPar"},
     {"GENE300_000", 15, "Gene-Libre"},
     {"GENE400_000", 3, "Fichier-Tablomatic300"},
     {"GENE400_000", 4, "Gene-NotWellCloseda"},
