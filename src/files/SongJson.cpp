@@ -107,7 +107,7 @@ void Piste(JsonWriter& j, const cPiste& t) {
     j.FinObjet();
 }
 
-void Courbe(JsonWriter& j, const char* cle, const std::optional<cEffet_Bend>& c) {
+void Courbe(JsonWriter& j, const char* cle, const DeepPtr<cEffet_Bend>& c) {
     j.Cle(cle);
     if (!c) {
         j.Nul();

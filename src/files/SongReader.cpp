@@ -279,8 +279,15 @@ void LireAccord(ByteReader& in, cAccord& b, int version) {
 void LireCellule(ByteReader& in, cPartition& song, int m, int p, int version) {
     const std::int32_t n = in.I32();
     Exiger(n >= 0 && n <= MaxAccords, "beat count out of range");
-    if (n == 0) return;  // the cell keeps its empty beat
     cMesurePiste* cell = song.EditerCellule(m, p);
+    if (n == 0) {
+        // A cell saved without beats holds the empty beat every cell has.
+        cell->SupprimerAccords();
+        cell->InsererAccordAvant(0);
+        song.InitialiserAccordVide(m, p, 1);
+        song.CalculerDureeTotale(m, p);
+        return;
+    }
     const int nbCordes = song.Piste(p)->NbCordes;
     // Every beat read replaces a fresh empty beat, so the beats are built straight from the file.
     cell->SupprimerAccords();
@@ -319,8 +326,8 @@ void LireCorps(ByteReader& in, cPartition& song, int version) {
     for (int i = 1; i < nbPistes; ++i) song.InsererPisteAvant(song.Piste(1));
     song.ChargementEnCours = false;
     song.ReconstruireIndex();
+    // Every header and cell is read whole below, so the grid needs no reset of its own first.
     for (int p = 1; p <= nbPistes; ++p) song.ReglagesPisteParDefaut(song.Piste(p));
-    song.ReinitialiserMesures();
 
     for (int m = 1; m <= nbMesures; ++m) LireEntete(in, *song.Mesure(m), song.Mesure(m - 1));
     for (int p = 1; p <= nbPistes; ++p) LirePiste(in, song, p);

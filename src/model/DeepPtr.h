@@ -1,32 +1,55 @@
 #pragma once
 
 #include <memory>
+#include <new>
 #include <utility>
+
+#include "Pool.h"
 
 namespace tablo {
 
-// An optional owned object that is copied deeply with its owner. Used for the larger
-// attachments of beats and notes so that an absent one costs a single pointer.
+// An optional owned object that is copied deeply with its owner, so that an absent one costs a
+// single pointer. Its storage comes from the model's pool.
 template <class T>
 class DeepPtr {
+    struct Liberation {
+        void operator()(T* p) const noexcept {
+            p->~T();
+            pool::Liberer(p, sizeof(T));
+        }
+    };
+    using Ptr = std::unique_ptr<T, Liberation>;
+
+    template <class... Args>
+    static Ptr Creer(Args&&... args) {
+        static_assert(alignof(T) <= 16, "pool blocks are aligned on 16 bytes");
+        void* memoire = pool::Allouer(sizeof(T));
+        try {
+            return Ptr(::new (memoire) T(std::forward<Args>(args)...));
+        } catch (...) {
+            pool::Liberer(memoire, sizeof(T));
+            throw;
+        }
+    }
+
 public:
     DeepPtr() = default;
     DeepPtr(std::nullptr_t) {}
-    DeepPtr(const DeepPtr& other) : p_(other.p_ ? std::make_unique<T>(*other.p_) : nullptr) {}
+    DeepPtr(const DeepPtr& other) : p_(other.p_ ? Creer(*other.p_) : nullptr) {}
     DeepPtr(DeepPtr&&) noexcept = default;
     DeepPtr& operator=(const DeepPtr& other) {
-        if (this != &other) p_ = other.p_ ? std::make_unique<T>(*other.p_) : nullptr;
+        if (this != &other) p_ = other.p_ ? Creer(*other.p_) : nullptr;
         return *this;
     }
     DeepPtr& operator=(DeepPtr&&) noexcept = default;
     DeepPtr& operator=(T value) {
-        p_ = std::make_unique<T>(std::move(value));
+        p_ = Creer(std::move(value));
         return *this;
     }
 
     template <class... Args>
     T& emplace(Args&&... args) {
-        p_ = std::make_unique<T>(std::forward<Args>(args)...);
+        p_ = Creer(std::forward<Args>(args)...);
         return *p_;
     }
     void reset() { p_.reset(); }
@@ -45,7 +68,7 @@ public:
     }
 
 private:
-    std::unique_ptr<T> p_;
+    Ptr p_;
 };
 
 }  // namespace tablo

@@ -4,6 +4,9 @@
 #include <optional>
 #include <vector>
 
+#include "DeepPtr.h"
+#include "Pool.h"
+
 namespace tablo {
 
 // A point of a bend or tremolo-bar curve. Position 0..60 runs along the note (60 = its end);
@@ -31,7 +34,7 @@ struct ValeurCourbe {
 struct cEffet_Bend {
     std::int8_t Genre = 0;
     std::int32_t Valeur = 0;
-    std::vector<cEffet_Forme> Points;  // ordered by increasing Position
+    std::vector<cEffet_Forme, PoolAllocator<cEffet_Forme>> Points;  // ordered by increasing Position
 
     // Value of the curve at a position, and whether that segment vibrates; `vibratoNote` is the
     // note's own vibrato, which makes the flat parts of a bend vibrate.
@@ -57,7 +60,7 @@ struct cEffet_Appogiature {
 bool HarmoniqueValide(int harmonic);
 
 struct cEffets_Note {
-    std::optional<cEffet_Bend> Bend;
+    DeepPtr<cEffet_Bend> Bend;
     std::optional<cEffet_Appogiature> Appogiature;
     bool HOPO = false;
     std::int8_t Slide = 0;  // 0 none, 1 shift, 2 legato, 3 out down, 4 out up, -1 in from below, -2 in from above
@@ -76,7 +79,7 @@ struct cEffets_Note {
 };
 
 struct cEffets_Accord {
-    std::optional<cEffet_Bend> TremoloBar;
+    DeepPtr<cEffet_Bend> TremoloBar;
     bool WideVibrato = false;
     bool FadeIn = false;
     std::int8_t TapSlapPop = 0;  // 0 none, 1 tapping, 2 slapping, 3 popping
