@@ -9,6 +9,7 @@
 #include "app/Memory.h"
 #include "files/AtomicFile.h"
 #include "files/SongFile.h"
+#include "files/SongFormat.h"
 #include "support/RandomSong.h"
 
 namespace {
@@ -65,9 +66,18 @@ void BM_Save(benchmark::State& state) {
 }
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// Serialising alone, without the disk.
+// Serialising alone, streamed as a save streams it, the bytes discarded instead of written.
 void BM_Serialise(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(EcrirePartition(Dense()).size());
+    for (auto _ : state) {
+        size_t total = 0;
+        ByteWriter out([&](const std::uint8_t*, size_t n) {
+            total += n;
+            return true;
+        });
+        EcrireCorps(out, Dense(), Version406);
+        out.Terminer();
+        benchmark::DoNotOptimize(total);
+    }
 }
 BENCHMARK(BM_Serialise)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -12,6 +12,7 @@
 #include "Diagramme.h"
 #include "Effets.h"
 #include "Limits.h"
+#include "PetitVecteur.h"
 
 namespace tablo {
 
@@ -35,9 +36,9 @@ struct cNote {
     std::int8_t DoigteMD = -1;              // -1 none, 0 T, 1 I, 2 M, 3 A, 4 O
     std::int8_t VarianteBatterie = 0;
     std::int8_t Frette = 0;                 // on a drum track: the percussion key
-    DeepPtr<cEffets_Note> Effets;
-    double DureeTicks = 0;
     std::int8_t Corde = 0;                  // 1..7, from the note's place in its beat
+    double DureeTicks = 0;
+    std::optional<cEffets_Note> Effets;
 
     void CalculerDuree();
     void DecomposerDuree();
@@ -124,7 +125,7 @@ struct cAccord {
     DeepPtr<cTexte> Texte;
     std::optional<cEffets_Accord> Effets;
     DeepPtr<cTableMixEvent> TableMix;
-    std::vector<cNote, PoolAllocator<cNote>> Notes;  // string 1 first; reach them through Note(corde)
+    PetitVecteur<cNote, MaxCordes> Notes;  // string 1 first; reach them through Note(corde)
     Syllabes Paroles;          // this beat's syllable on each lyric line
     double DureeTicks = 0;
     std::int32_t Numero = 0;   // place in the cell, 1-based

@@ -32,7 +32,7 @@ const cMesurePiste* cPartition::Cellule(int m, int p) const {
 cMesurePiste* cPartition::EditerCellule(int m, int p) {
     if (m < 1 || m > NbMesures() || p < 1 || p > NbPistes()) return nullptr;
     CellPtr& cell = cellules_[static_cast<size_t>(m - 1)][static_cast<size_t>(p - 1)];
-    if (cell.use_count() > 1) cell = std::make_shared<cMesurePiste>(*cell);
+    if (cell.use_count() > 1) cell = std::allocate_shared<cMesurePiste>(PoolAllocator<cMesurePiste>(), *cell);
     return cell.get();
 }
 
@@ -55,7 +55,9 @@ int cPartition::IndexPiste(const cPiste* t) const {
 
 // ---------------------------------------------------------------- structure
 
-cPartition::CellPtr cPartition::NouvelleCellule() { return std::make_shared<cMesurePiste>(); }
+cPartition::CellPtr cPartition::NouvelleCellule() {
+    return std::allocate_shared<cMesurePiste>(PoolAllocator<cMesurePiste>());
+}
 
 cMesure* cPartition::InsererMesure(int at) {
     if (NbMesures() >= MaxMesures) return nullptr;
