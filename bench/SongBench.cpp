@@ -44,6 +44,22 @@ void BM_Open(benchmark::State& state) {
 }
 BENCHMARK(BM_Open)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// Opening into a new song, as after starting the editor: freeing the previous song is left out.
+void BM_OpenIntoNewSong(benchmark::State& state) {
+    const std::string chemin = CheminTemporaire("-open-new.tx4");
+    EcrireFichierAtomique(chemin, EcrirePartition(Dense()));
+    cPartition song;
+    for (auto _ : state) {
+        state.PauseTiming();
+        song.NouvellePartition();
+        state.ResumeTiming();
+        if (!OuvrirPartition(chemin, song).ok) state.SkipWithError("open failed");
+        benchmark::DoNotOptimize(song.NbMesures());
+    }
+    std::filesystem::remove(chemin);
+}
+BENCHMARK(BM_OpenIntoNewSong)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 // Parsing alone: the file's bytes already in memory, the song kept between runs.
 void BM_Parse(benchmark::State& state) {
     const std::vector<std::uint8_t> octets = EcrirePartition(Dense());

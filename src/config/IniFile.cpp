@@ -17,35 +17,6 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
-// Whether every byte sequence is well-formed UTF-8 (no overlongs, no surrogates, at most U+10FFFF).
-bool IsUtf8(std::string_view s) {
-    size_t i = 0;
-    while (i < s.size()) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        int n = 0;
-        unsigned char lo = 0x80, hi = 0xBF;  // allowed range of the second byte
-        if (c >= 0xC2 && c <= 0xDF) n = 1;
-        else if (c == 0xE0) { n = 2; lo = 0xA0; }
-        else if (c == 0xED) { n = 2; hi = 0x9F; }
-        else if (c >= 0xE1 && c <= 0xEF) n = 2;
-        else if (c == 0xF0) { n = 3; lo = 0x90; }
-        else if (c == 0xF4) { n = 3; hi = 0x8F; }
-        else if (c >= 0xF1 && c <= 0xF3) n = 3;
-        else return false;
-        if (i + static_cast<size_t>(n) >= s.size()) return false;
-        for (int k = 1; k <= n; ++k) {
-            const auto cc = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
-            if (k == 1 ? (cc < lo || cc > hi) : (cc & 0xC0) != 0x80) return false;
-        }
-        i += static_cast<size_t>(n) + 1;
-    }
-    return true;
-}
-
 // A whole (blank-trimmed) text as an int32 in the given base; nothing otherwise. A colour may
 // also be written unsigned, up to 0xFFFFFFFF.
 std::optional<std::int32_t> ToInt(std::string_view s, int base = 10, bool colour = false) {
@@ -84,8 +55,7 @@ void IniFile::Parse(std::string_view bytes) {
     sections_.clear();
     sections_.push_back(Section{false, {}, {}, {}});
     eol_ = "\n";
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-    const std::string text = IsUtf8(bytes) ? std::string(bytes) : Cp1252VersUtf8(bytes);
+    const std::string text = TexteFichierEnUtf8(bytes);
 
     const size_t firstBreak = text.find('\n');
     if (firstBreak != std::string::npos && firstBreak > 0 && text[firstBreak - 1] == '\r') eol_ = "\r\n";

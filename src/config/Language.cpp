@@ -153,34 +153,6 @@ std::string TronquerUtf8(std::string_view texte, size_t max) {
     return std::string(texte);
 }
 
-// Strict UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF. A Windows-1252 patch
-// almost never passes, since its accented letters stand alone between ASCII bytes.
-bool Utf8Valide(std::string_view s) {
-    for (size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        size_t n = 0;
-        char32_t cp = 0;
-        if (c >= 0xC2 && c <= 0xDF) { n = 2; cp = c & 0x1F; }
-        else if (c >= 0xE0 && c <= 0xEF) { n = 3; cp = c & 0x0F; }
-        else if (c >= 0xF0 && c <= 0xF4) { n = 4; cp = c & 0x07; }
-        else return false;
-        if (i + n > s.size()) return false;
-        for (size_t k = 1; k < n; ++k) {
-            const auto cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        const char32_t min = n == 2 ? 0x80 : n == 3 ? 0x800 : 0x10000;
-        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        i += n;
-    }
-    return true;
-}
-
 std::vector<std::string> DecouperLignes(std::string_view contenu) {
     std::vector<std::string> lignes;
     size_t debut = 0;
@@ -240,14 +212,7 @@ void cLangue::ChargerLignes(std::vector<std::string> lignes) {
 bool cLangue::ChargerFichier(const std::string& chemin) {
     const auto contenu = LireOctets(chemin);
     if (!contenu) return false;
-    std::string_view texte = *contenu;
-    if (texte.starts_with("\xEF\xBB\xBF")) texte.remove_prefix(3);  // byte-order mark of some editors
-    if (Utf8Valide(texte)) {
-        ChargerLignes(DecouperLignes(texte));
-    } else {
-        // Patches written by older editors are in the Windows code page.
-        ChargerLignes(DecouperLignes(Cp1252VersUtf8(texte)));
-    }
+    ChargerLignes(DecouperLignes(TexteFichierEnUtf8(*contenu)));
     return true;
 }
 

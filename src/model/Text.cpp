@@ -73,6 +73,25 @@ std::string Cp1252VersUtf8(std::string_view texte) {
     return out;
 }
 
+bool EstUtf8(std::string_view texte) {
+    for (size_t i = 0; i < texte.size();) {
+        char32_t cp = 0;
+        if (static_cast<unsigned char>(texte[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        const int n = DecoderUtf8(texte, i, cp);
+        if (n == 0) return false;
+        i += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+std::string TexteFichierEnUtf8(std::string_view octets) {
+    if (octets.starts_with("\xEF\xBB\xBF")) octets.remove_prefix(3);
+    return EstUtf8(octets) ? std::string(octets) : Cp1252VersUtf8(octets);
+}
+
 std::string Utf8VersCp1252(std::string_view texte) {
     std::string out;
     out.reserve(texte.size());

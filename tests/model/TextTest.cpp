@@ -87,3 +87,24 @@ TEST(Text, Truncation) {
 
 }  // namespace
 }  // namespace tablo
+
+namespace tablo {
+namespace {
+
+TEST(Text, StrictUtf8DecidesHowATextFileIsRead) {
+    struct Cas {
+        std::string octets;
+        bool utf8;
+    };
+    const Cas cas[] = {
+        {"plain ASCII", true},      {"caf\xC3\xA9", true},       {"\xE2\x82\xAC 5", true},
+        {"caf\xE9", false},         {"\xC3", false},             {"\xC0\xA9", false},  // truncated, overlong
+        {"\xED\xA0\x80", false},    {"\xF4\x90\x80\x80", false},                      // surrogate, past U+10FFFF
+    };
+    for (const Cas& c : cas) EXPECT_EQ(EstUtf8(c.octets), c.utf8) << c.octets;
+    EXPECT_EQ(TexteFichierEnUtf8("\xEF\xBB\xBFR\xC3\xA9p"), "R\xC3\xA9p") << "the byte-order mark is dropped";
+    EXPECT_EQ(TexteFichierEnUtf8("R\xE9p"), "R\xC3\xA9p") << "Windows-1252 is converted";
+}
+
+}  // namespace
+}  // namespace tablo
