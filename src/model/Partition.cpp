@@ -191,9 +191,6 @@ void cPartition::ReglagesPisteParDefaut(cPiste* t) {
     t->Canal = 0;
     t->CanalE = 0;
     t->Couleur = 255;
-    t->Solo = false;
-    t->Mute = false;
-    t->Visible = true;
 }
 
 void cPartition::ReinitialiserPiste(cPiste* t, bool garderReglages) {

@@ -116,7 +116,8 @@ public:
     void ReinitialiserMesures();
     void ReinitialiserPiste(cPiste* t, bool garderReglages);
     void ReinitialiserPistes();
-    // The settings part of a track reset (name, strings, tuning, routing, colour), cells untouched.
+    // The settings part of a track reset (name, strings, tuning, routing, colour); the mixer state
+    // and the cells are left to ReinitialiserPiste.
     void ReglagesPisteParDefaut(cPiste* t);
     // Renumbers headers and tracks; bulk builders call it after clearing ChargementEnCours.
     void ReconstruireIndex();
