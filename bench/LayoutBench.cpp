@@ -1,0 +1,65 @@
+// Layout of a dense song (1024 measures x 32 tracks) in page view, and its re-layout after one
+// edited cell. Run: build/layout_bench
+#include <benchmark/benchmark.h>
+
+#include "app/Memory.h"
+#include "display/Affichage.h"
+#include "support/RandomSong.h"
+
+namespace {
+
+using namespace tablo;
+
+cPartition& Dense() {
+    static cPartition song = [] {
+        cPartition s;
+        test::RemplirDense(s, MaxMesures, 32);
+        return s;
+    }();
+    return song;
+}
+
+void Disposer(cAffichage& a, bool multipiste) {
+    a.ScrollingVertical = true;
+    a.VueMultipiste = multipiste;
+    a.TailleZone(1600, 1000);
+    a.PisteModifiee(1);
+}
+
+void BM_LayoutPage(benchmark::State& state) {
+    const bool multipiste = state.range(0) != 0;
+    for (auto _ : state) {
+        cAffichage a(Dense(), TParamEcran{});
+        Disposer(a, multipiste);
+        benchmark::DoNotOptimize(a.NbLignes());
+    }
+}
+BENCHMARK(BM_LayoutPage)->Arg(0)->Arg(1)->ArgName("multitrack")->Unit(benchmark::kMillisecond);
+
+// One edit in the middle of the song: the cell changes length, as typing a note does.
+void BM_RelayoutOneCell(benchmark::State& state) {
+    const bool multipiste = state.range(0) != 0;
+    cPartition& song = Dense();
+    cAffichage a(song, TParamEcran{});
+    Disposer(a, multipiste);
+    song.AllerMesure(512);
+    int duree = 0;
+    for (auto _ : state) {
+        cAccord& b = *song.EditerCellule(512, 1)->Accord(1);
+        b.Duree = static_cast<std::int8_t>(duree++ % 2);
+        b.CalculerDuree();
+        song.CalculerDureeTotale(512, 1);
+        a.Affiche();
+        a.MesureModifiee({512, 1});
+    }
+}
+BENCHMARK(BM_RelayoutOneCell)->Arg(0)->Arg(1)->ArgName("multitrack")->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    tablo::ReglerMemoire();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -1,0 +1,241 @@
+#include "display/QtCanvas.h"
+
+#include <QFontMetrics>
+#include <QPagedPaintDevice>
+#include <QPaintDevice>
+#include <QPainterPath>
+#include <QPolygon>
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "display/Symbols.h"
+
+namespace tablo {
+
+namespace {
+
+int DefaultDpi(const QPaintDevice& device) {
+    // The layout counts in 96-dpi pixels on screens and images (Qt scales them on dense screens);
+    // paper is drawn in the device's own pixels and the printing code scales to them.
+    if (dynamic_cast<const QPagedPaintDevice*>(&device)) return device.logicalDpiY();
+    return 96;
+}
+
+Qt::PenStyle QtPenStyle(PenStyle style) {
+    switch (style) {
+        case PenStyle::Solid: return Qt::SolidLine;
+        case PenStyle::Dash: return Qt::DashLine;
+        case PenStyle::Dot: return Qt::DotLine;
+        case PenStyle::None: return Qt::NoPen;
+    }
+    return Qt::SolidLine;
+}
+
+QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+}  // namespace
+
+QColor QtCanvas::ToQColor(Colour colour) { return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour)); }
+
+QtCanvas::QtCanvas(QPaintDevice& device, int dpi) : dpi_(dpi > 0 ? dpi : DefaultDpi(device)) { Begin(device); }
+
+QtCanvas::QtCanvas(QPainter& painter, int dpi) : painter_(&painter) {
+    dpi_ = dpi > 0 ? dpi : (painter.device() ? DefaultDpi(*painter.device()) : 96);
+}
+
+QtCanvas::QtCanvas(int width, int height) {
+    image_.emplace(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+    image_->fill(Qt::white);
+    Begin(*image_);
+}
+
+QtCanvas::~QtCanvas() = default;
+
+void QtCanvas::Begin(QPaintDevice& device) {
+    ownPainter_ = std::make_unique<QPainter>(&device);
+    painter_ = ownPainter_.get();
+    painter_->setRenderHint(QPainter::TextAntialiasing, true);
+}
+
+int QtCanvas::width() const {
+    const QPaintDevice* device = painter_->device();
+    return device ? device->width() : 0;
+}
+
+int QtCanvas::height() const {
+    const QPaintDevice* device = painter_->device();
+    return device ? device->height() : 0;
+}
+
+// Sets the painter's pen from the canvas pen; false when the pen draws nothing.
+bool QtCanvas::UsePen() {
+    const Pen& p = pen();
+    if (p.style == PenStyle::None) return false;
+    QPen qpen(ToQColor(p.colour));
+    qpen.setWidth(std::max(p.width, 1) == 1 ? 0 : p.width);  // 0: the one-pixel cosmetic pen
+    qpen.setStyle(QtPenStyle(p.style));
+    qpen.setCapStyle(Qt::FlatCap);
+    qpen.setJoinStyle(Qt::MiterJoin);
+    painter_->setPen(qpen);
+    return true;
+}
+
+void QtCanvas::setPixel(int x, int y, Colour colour) { painter_->fillRect(QRect(x, y, 1, 1), ToQColor(colour)); }
+
+void QtCanvas::line(Point from, Point to) {
+    if (from == to || !UsePen()) return;
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    const Pen& p = pen();
+    if (p.style != PenStyle::Solid || p.width > 1) {
+        // Patterned and wide pens are Qt's; a flat cap keeps them from running past the end.
+        painter_->drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
+        return;
+    }
+    // One-pixel solid lines, the drawing code's everyday line, follow the old rule exactly: walk
+    // from `from` along the longer axis and stop before `to`, whichever way the line runs (Qt's
+    // own lines drop the end with the larger coordinate instead). Each run of pixels on one row
+    // (or column) becomes one rectangle, so a staff line is a single fill.
+    const QColor colour = ToQColor(p.colour);
+    const int dx = to.x - from.x, dy = to.y - from.y;
+    const int ax = std::abs(dx), ay = std::abs(dy);
+    const int sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -1 : 1;
+    const bool xMajor = ax >= ay;
+    const int steps = xMajor ? ax : ay, minor = xMajor ? ay : ax;
+    int runStart = 0, runMinor = 0;
+    const auto flush = [&](int end) {  // pixels runStart .. end - 1 along the major axis
+        const int a = runStart, b = end - 1;
+        const int lo = std::min(a * (xMajor ? sx : sy), b * (xMajor ? sx : sy));
+        const int length = end - runStart;
+        if (xMajor)
+            painter_->fillRect(QRect(from.x + lo, from.y + runMinor * sy, length, 1), colour);
+        else
+            painter_->fillRect(QRect(from.x + runMinor * sx, from.y + lo, 1, length), colour);
+    };
+    for (int i = 0; i < steps; ++i) {
+        const int m = (2 * i * minor + steps) / (2 * steps);  // minor offset, halves rounded up
+        if (m != runMinor) {
+            flush(i);
+            runStart = i;
+            runMinor = m;
+        }
+    }
+    flush(steps);
+}
+
+void QtCanvas::fillRect(const Rect& r) {
+    if (r.empty() || brush().style == BrushStyle::None) return;
+    painter_->fillRect(QRect(r.left, r.top, r.width(), r.height()), ToQColor(brush().colour));
+}
+
+void QtCanvas::rectangle(const Rect& r) {
+    if (r.empty()) return;
+    fillRect(r);
+    if (!UsePen()) return;
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    painter_->setBrush(Qt::NoBrush);
+    // An aliased one-pixel outline of QRect(x, y, w, h) covers w + 1 columns: give it one less so
+    // that it stays on the rectangle's own last column and row.
+    painter_->drawRect(QRect(r.left, r.top, r.width() - 1, r.height() - 1));
+}
+
+void QtCanvas::ellipse(const Rect& r) {
+    if (r.empty()) return;
+    painter_->setRenderHint(QPainter::Antialiasing, true);
+    // Through pixel centres, so that the outline stays inside [left, right) x [top, bottom).
+    const QRectF box(r.left + 0.5, r.top + 0.5, r.width() - 1.0, r.height() - 1.0);
+    if (brush().style == BrushStyle::Solid)
+        painter_->setBrush(ToQColor(brush().colour));
+    else
+        painter_->setBrush(Qt::NoBrush);
+    if (!UsePen()) painter_->setPen(Qt::NoPen);
+    painter_->drawEllipse(box);
+}
+
+void QtCanvas::arc(const Rect& r, double startDegrees, double spanDegrees) {
+    if (r.empty() || spanDegrees == 0 || !UsePen()) return;
+    painter_->setRenderHint(QPainter::Antialiasing, true);
+    const QRectF box(r.left + 0.5, r.top + 0.5, r.width() - 1.0, r.height() - 1.0);
+    QPainterPath path;
+    path.arcMoveTo(box, startDegrees);
+    path.arcTo(box, startDegrees, spanDegrees);
+    painter_->strokePath(path, painter_->pen());
+}
+
+void QtCanvas::polygon(std::span<const Point> points) {
+    if (points.size() < 2) return;
+    QPolygon poly;
+    poly.reserve(static_cast<qsizetype>(points.size()));
+    for (const Point& p : points) poly << QPoint(p.x, p.y);
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    if (brush().style == BrushStyle::Solid)
+        painter_->setBrush(ToQColor(brush().colour));
+    else
+        painter_->setBrush(Qt::NoBrush);
+    if (!UsePen()) painter_->setPen(Qt::NoPen);
+    painter_->drawPolygon(poly, Qt::OddEvenFill);
+}
+
+QFont QtCanvas::QtFont() const {
+    const Font& f = font();
+    QFont qfont(QString::fromStdString(f.name));
+    qfont.setStyleHint(QFont::SansSerif);
+    // The em in whole pixels, as the old platform sized its fonts, so text widths stay integral.
+    qfont.setPixelSize(std::max(PixelsForPoints(f.size, dpi_), 1));
+    qfont.setBold(f.bold);
+    qfont.setItalic(f.italic);
+    return qfont;
+}
+
+void QtCanvas::drawText(Point topLeft, std::string_view utf8) {
+    if (utf8.empty()) return;
+    const QFont qfont = QtFont();
+    const QFontMetrics metrics(qfont, painter_->device());
+    painter_->setFont(qfont);
+    painter_->setPen(ToQColor(font().colour));
+    painter_->drawText(QPoint(topLeft.x, topLeft.y + metrics.ascent()), FromUtf8(utf8));
+}
+
+Size QtCanvas::textSize(std::string_view utf8) const {
+    const QFontMetrics metrics(QtFont(), painter_->device());
+    return {metrics.horizontalAdvance(FromUtf8(utf8)), metrics.height()};
+}
+
+double QtCanvas::SymbolEm(int size) const { return size * static_cast<double>(dpi_) / 72.0; }
+
+void QtCanvas::drawSymbols(std::string_view codes, int x, int centreY, int size, Colour colour) {
+    const SymbolFont& font = symbols_ ? *symbols_ : SymbolFont::Shared();
+    font.paint(*painter_, codes, x, centreY, SymbolEm(size), colour);
+}
+
+Size QtCanvas::symbolSize(std::string_view codes, int size) const {
+    const SymbolFont& font = symbols_ ? *symbols_ : SymbolFont::Shared();
+    const SymbolFont::Extent ink = font.measure(codes, SymbolEm(size));
+    return {static_cast<int>(std::lround(ink.width)), static_cast<int>(std::lround(ink.height))};
+}
+
+std::unique_ptr<Canvas> QtCanvas::makeImage(int width, int height) const {
+    auto image = std::make_unique<QtCanvas>(width, height);
+    image->symbols_ = symbols_;
+    return image;
+}
+
+bool QtCanvas::resize(int width, int height) {
+    if (!image_) return false;
+    ownPainter_.reset();
+    image_.emplace(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+    image_->fill(Qt::white);
+    Begin(*image_);
+    return true;
+}
+
+void QtCanvas::copyImage(const Canvas& source, const Rect& from, Point to) {
+    const auto* qtSource = dynamic_cast<const QtCanvas*>(&source);
+    if (!qtSource || !qtSource->image_ || from.empty()) return;
+    painter_->drawImage(QPoint(to.x, to.y), *qtSource->image_, QRect(from.left, from.top, from.width(), from.height()));
+}
+
+}  // namespace tablo

@@ -1,0 +1,72 @@
+#pragma once
+
+// The canvas over QPainter: a widget, an off-screen QImage, a printer or a PDF writer. The only
+// place besides the symbol font where the display code meets Qt.
+
+#include <QImage>
+#include <QPainter>
+
+#include <memory>
+#include <optional>
+
+#include "display/Canvas.h"
+
+class QPaintDevice;
+
+namespace tablo {
+
+class SymbolFont;
+
+class QtCanvas final : public Canvas {
+public:
+    // Paints on a device for the life of the canvas. `dpi` 0 means 96 for screens and images
+    // (whose pixels the layout counts in) and the device's own resolution for printers and PDF.
+    explicit QtCanvas(QPaintDevice& device, int dpi = 0);
+    // Paints through a painter that is already active (a paint event, a printer's page loop).
+    explicit QtCanvas(QPainter& painter, int dpi = 0);
+    // An off-screen image of its own, white, at 96 dpi.
+    QtCanvas(int width, int height);
+    ~QtCanvas() override;
+
+    int width() const override;
+    int height() const override;
+    int dpi() const override { return dpi_; }
+
+    void setPixel(int x, int y, Colour colour) override;
+    void line(Point from, Point to) override;
+    void rectangle(const Rect& rect) override;
+    void fillRect(const Rect& rect) override;
+    void ellipse(const Rect& rect) override;
+    void arc(const Rect& rect, double startDegrees, double spanDegrees) override;
+    void polygon(std::span<const Point> points) override;
+    void drawText(Point topLeft, std::string_view utf8) override;
+    Size textSize(std::string_view utf8) const override;
+    void drawSymbols(std::string_view codes, int x, int centreY, int size, Colour colour) override;
+    Size symbolSize(std::string_view codes, int size) const override;
+    std::unique_ptr<Canvas> makeImage(int width, int height) const override;
+    bool resize(int width, int height) override;
+    void copyImage(const Canvas& source, const Rect& from, Point to) override;
+
+    // The symbols come from the program's font unless another is given (tests use a missing one).
+    void setSymbolFont(const SymbolFont& font) { symbols_ = &font; }
+
+    QPainter& painter() { return *painter_; }
+    // The canvas's own image; null when it paints on a device it was given.
+    const QImage* image() const { return image_ ? &*image_ : nullptr; }
+
+    static QColor ToQColor(Colour colour);
+
+private:
+    void Begin(QPaintDevice& device);
+    QFont QtFont() const;
+    bool UsePen();
+    double SymbolEm(int size) const;
+
+    std::optional<QImage> image_;  // before the painter: the painter ends before the image goes
+    std::unique_ptr<QPainter> ownPainter_;
+    QPainter* painter_ = nullptr;
+    int dpi_ = 96;
+    const SymbolFont* symbols_ = nullptr;
+};
+
+}  // namespace tablo
