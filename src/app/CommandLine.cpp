@@ -19,6 +19,8 @@ constexpr const char* kAide =
     "  tablomatic [--base DIR] [FILE]   open the editor, with FILE if given\n"
     "  (--base DIR: the folder of settings and language files; also TABLOMATIC_HOME)\n"
     "  tablomatic -o OUT IN       read the song IN and write it as OUT (.tx4)\n"
+    "  tablomatic -o OUT.png IN [--width PIXELS] [--multitrack] [--no-notation]\n"
+    "                             draw the score of IN (page view, every system) as a PNG image\n"
     "  tablomatic --dump IN       print the song IN as JSON\n"
     "  tablomatic --help          show this text\n"
     "  tablomatic --version       show the program's version\n";
@@ -29,15 +31,11 @@ std::string Texte(const std::string& cle) {
     return texte == kTraductionIntrouvable ? cle : texte;
 }
 
-void Erreur(std::ostream& err, const std::string& chemin, const std::string& cle) {
-    err << Texte("Dlg-Erreur") << ": " << chemin << ": " << Texte(cle) << "\n";
-}
-
 // Reads a song; on failure reports the message and returns false.
 bool Lire(const std::string& chemin, cPartition& song, int& version, std::ostream& err) {
     const ResultatFichier r = OuvrirPartition(chemin, song);
     if (!r.ok) {
-        Erreur(err, chemin, r.cleMessage);
+        AfficherErreurFichier(err, chemin, r.cleMessage);
         return false;
     }
     version = r.version;
@@ -55,7 +53,7 @@ int Convertir(const std::string& sortie, const std::string& entree, std::ostream
     if (!Lire(entree, song, version, err)) return 1;
     const ResultatFichier r = EnregistrerPartition(song, sortie, 406, true);
     if (!r.ok) {
-        Erreur(err, sortie, r.cleMessage);
+        AfficherErreurFichier(err, sortie, r.cleMessage);
         return 1;
     }
     return 0;
@@ -69,12 +67,43 @@ int Dump(const std::string& entree, std::ostream& out, std::ostream& err) {
     return 0;
 }
 
+bool EstImage(const std::string& sortie) { return std::filesystem::path(sortie).extension() == ".png"; }
+
+// "-o OUT.png IN" and its options; false on a malformed option.
+bool LireDemandeImage(const std::vector<std::string>& args, DemandeImage& image) {
+    if (args.size() < 3) return false;
+    image.sortie = args[1];
+    image.entree = args[2];
+    for (size_t i = 3; i < args.size(); ++i) {
+        if (args[i] == "--multitrack") {
+            image.multipiste = true;
+        } else if (args[i] == "--no-notation") {
+            image.notation = false;
+        } else if (args[i] == "--width" && i + 1 < args.size()) {
+            try {
+                size_t fin = 0;
+                image.largeur = std::stoi(args[++i], &fin);
+                if (fin != args[i].size() || image.largeur < 200 || image.largeur > 20000) return false;
+            } catch (const std::exception&) {
+                return false;
+            }
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
 int Usage(std::ostream& err) {
     err << kAide;
     return 1;
 }
 
 }  // namespace
+
+void AfficherErreurFichier(std::ostream& err, const std::string& chemin, const std::string& cle) {
+    err << Texte("Dlg-Erreur") << ": " << chemin << ": " << Texte(cle) << "\n";
+}
 
 std::optional<int> ExecuterLigneDeCommande(const std::vector<std::string>& tous, std::ostream& out,
                                            std::ostream& err, DemandeEditeur& editeur) {
@@ -95,6 +124,12 @@ std::optional<int> ExecuterLigneDeCommande(const std::vector<std::string>& tous,
         return 0;
     }
     if (premier == "--dump") return args.size() == 2 ? Dump(args[1], out, err) : Usage(err);
+    if (premier == "-o" && args.size() >= 2 && EstImage(args[1])) {
+        DemandeImage image;
+        if (!LireDemandeImage(args, image)) return Usage(err);
+        editeur.image = image;
+        return std::nullopt;
+    }
     if (premier == "-o") return args.size() == 3 ? Convertir(args[1], args[2], err) : Usage(err);
     if (args.size() == 1 && !premier.starts_with("-")) {
         editeur.fichier = premier;

@@ -7,10 +7,21 @@
 
 namespace tablo {
 
-// What the command line asks for when it asks for the editor.
+// An image of the score asked for by "-o OUT.png IN [--width N] [--multitrack] [--no-notation]".
+struct DemandeImage {
+    std::string sortie;
+    std::string entree;
+    int largeur = 1000;
+    bool multipiste = false;
+    bool notation = true;
+};
+
+// What the command line asks of the graphical part of the program: the editor, or an image drawn
+// without a window.
 struct DemandeEditeur {
     std::string fichier;              // empty: a new song
     std::optional<std::string> base;  // --base DIR
+    std::optional<DemandeImage> image;
 };
 
 // Runs the window-less commands (--help, --version, --dump, -o), after an optional "--base DIR".
@@ -18,5 +29,8 @@ struct DemandeEditeur {
 // open (with `editeur` filled). Messages are printed in the chosen language, else in English.
 std::optional<int> ExecuterLigneDeCommande(const std::vector<std::string>& args, std::ostream& out,
                                            std::ostream& err, DemandeEditeur& editeur);
+
+// Reports a failed file operation: "<title>: <file>: <text>", translated when a language is loaded.
+void AfficherErreurFichier(std::ostream& err, const std::string& chemin, const std::string& cle);
 
 }  // namespace tablo

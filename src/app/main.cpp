@@ -4,6 +4,7 @@
 
 #include "app/BaseFolder.h"
 #include "app/CommandLine.h"
+#include "app/ImageExport.h"
 #include "app/MainWindow.h"
 #include "app/Memory.h"
 #include "app/QtMessageBox.h"
@@ -19,6 +20,12 @@ int main(int argc, char* argv[]) {
     std::vector<std::string> args(argv + 1, argv + argc);
     tablo::DemandeEditeur editeur;
     if (const auto status = tablo::ExecuterLigneDeCommande(args, std::cout, std::cerr, editeur)) return *status;
+    if (editeur.image) {
+        // Drawing needs Qt's fonts but no screen.
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        return tablo::ExporterImage(*editeur.image, std::cerr);
+    }
 
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tablomatic");

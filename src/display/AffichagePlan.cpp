@@ -18,7 +18,10 @@ std::vector<PorteeAPeindre> cAffichage::PorteesPage(bool exporter) const {
     for (int debut = 1; debut <= NbMesures();) {
         int fin = debut;
         bool sale = Mesure(debut).ARedessiner;
-        while (fin < NbMesures() && Mesure(fin + 1).Ligne == Mesure(debut).Ligne) sale = sale || Mesure(++fin).ARedessiner;
+        while (fin < NbMesures() && Mesure(fin + 1).Ligne == Mesure(debut).Ligne) {
+            ++fin;
+            sale = sale || Mesure(fin).ARedessiner;
+        }
         const int d = Mesure(debut).PosY - BarreV.Position * h;
         // Systems out of sight, and unchanged ones unless everything is redrawn, are skipped.
         const bool saute = d >= hauteur_ || (!sale && !ToutRedessiner) || d + pile <= 0;

@@ -1,5 +1,7 @@
 #include "display/Tablature.h"
 
+#include "model/Text.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -304,7 +306,7 @@ void cDessinTablature::DessinerAccord(Canvas& canvas, const CelluleDessinee& c, 
 
     if (b.Texte && p.AffTxt) {
         canvas.setFont(PoliceCanvas(p.FontTxt));
-        canvas.drawText({x - 3, c.Metriques.YPremiereCorde - p.EspTexte - 6}, b.Texte->Texte);
+        canvas.drawText({x - 3, c.Metriques.YPremiereCorde - p.EspTexte - 6}, Cp1252VersUtf8(b.Texte->Texte));
     }
     DessinerMarquesAccord(canvas, c, accord);
     if (layout_->NotationStandard) DessinerNotesPortee(canvas, c, accord);

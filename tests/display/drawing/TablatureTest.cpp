@@ -176,6 +176,15 @@ TEST(Tablature, RepeatCountIsWrittenAboveTheEnd) {
     EXPECT_NE(canvas.findText("3x"), nullptr);
 }
 
+TEST(Tablature, BeatTextIsDrawnFromTheSongsCodePage) {
+    cPartition s = Chanson();
+    s.EditerCellule(1, 1)->Accord(1)->Texte = cTexte{"Caf\xE9"};
+    cAffichage a = Disposer(s, 800);
+    RecordingCanvas canvas;
+    cDessinTablature(s, a).DessinerMesure(canvas, 1, 1, 0);
+    EXPECT_NE(canvas.findText("Caf\xC3\xA9"), nullptr) << "song text reaches the canvas as UTF-8";
+}
+
 struct CasSignature {
     int num;
     int den;

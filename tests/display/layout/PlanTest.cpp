@@ -26,6 +26,22 @@ TEST(Plan, PageViewPaintsTheSystemsInSight) {
     EXPECT_EQ(a.PorteesAPeindre(true).size(), 10u) << "an export draws every system";
 }
 
+TEST(Plan, SystemsOfSeveralMeasuresAreListedOnceEach) {
+    // Ten measures in a wide area: several share each system, all of them to be painted.
+    const cPartition s = Noires(10);
+    cAffichage a = Disposer(s, 1000);
+    ASSERT_LT(a.NbLignes(), 10);
+    const V portees = a.PorteesAPeindre(true);
+    ASSERT_EQ(static_cast<int>(portees.size()), a.NbLignes());
+    int suivante = 1;
+    for (const PorteeAPeindre& p : portees) {
+        EXPECT_EQ(p.PremiereMesure, suivante);
+        EXPECT_EQ(a.Mesure(p.DerniereMesure).Ligne, a.Mesure(p.PremiereMesure).Ligne);
+        suivante = p.DerniereMesure + 1;
+    }
+    EXPECT_EQ(suivante, 11);
+}
+
 TEST(Plan, ChangedSystemOnly) {
     cPartition s = Noires(10);
     cAffichage a = Disposer(s, 200);

@@ -1,0 +1,58 @@
+#include "display/ExportImage.h"
+
+#include <algorithm>
+
+#include "config/Config.h"
+#include "display/Affichage.h"
+#include "display/Tablature.h"
+
+namespace tablo {
+
+struct RenduPartition::Etat {
+    const cPartition& song;
+    cAffichage layout;
+    std::vector<PorteeAPeindre> portees;
+
+    Etat(const cPartition& s, const TParamEcran& param) : song(s), layout(s, param) {}
+};
+
+RenduPartition::RenduPartition(const cPartition& song, const TParamEcran& param, const OptionsImage& options)
+    : etat_(std::make_unique<Etat>(song, param)) {
+    cAffichage& a = etat_->layout;
+    a.ScrollingVertical = true;
+    a.VueMultipiste = options.Multipiste;
+    a.NotationStandard = options.Notation;
+    // The height of the area only decides how much a screen shows; an export shows everything.
+    a.TailleZone(std::max(1, options.Largeur), 1000);
+    a.PisteModifiee(std::clamp(song.Curseur.Piste, 1, std::max(1, song.NbPistes())));
+    etat_->portees = a.PorteesAPeindre(true);
+}
+
+RenduPartition::~RenduPartition() = default;
+
+Size RenduPartition::TailleImage() const {
+    int bas = 0;
+    for (const PorteeAPeindre& p : etat_->portees) bas = std::max(bas, p.Y + etat_->layout.HauteurPortee());
+    return {etat_->layout.LargeurZone(), std::max(1, bas)};
+}
+
+void RenduPartition::Dessiner(Canvas& cible) const {
+    const cAffichage& a = etat_->layout;
+    const Size taille = TailleImage();
+    cible.clear(static_cast<Colour>(a.Parametres().ColBackG));
+    ContexteDessin contexte;
+    contexte.Exportation = true;
+    cDessinTablature dessin(etat_->song, a, contexte);
+    // Each staff is drawn on an image of its own and copied into place, as the screen does.
+    std::unique_ptr<Canvas> portee = cible.makeImage(taille.width, a.HauteurPortee());
+    for (const PorteeAPeindre& p : etat_->portees) {
+        portee->clear(static_cast<Colour>(a.Parametres().ColBackG));
+        for (int m = p.PremiereMesure; m <= p.DerniereMesure; ++m) {
+            dessin.DessinerLignes(*portee, m, p.Piste, 0);
+            dessin.DessinerMesure(*portee, m, p.Piste, 0);
+        }
+        cible.copyImage(*portee, Rect{0, 0, taille.width, a.HauteurPortee()}, Point{0, p.Y});
+    }
+}
+
+}  // namespace tablo
