@@ -2,8 +2,13 @@
 // edited cell. Run: build/layout_bench
 #include <benchmark/benchmark.h>
 
+#include <QGuiApplication>
+#include <QImage>
+
 #include "app/Memory.h"
 #include "display/Affichage.h"
+#include "display/QtCanvas.h"
+#include "display/Tablature.h"
 #include "support/RandomSong.h"
 
 namespace {
@@ -55,10 +60,39 @@ void BM_RelayoutOneCell(benchmark::State& state) {
 }
 BENCHMARK(BM_RelayoutOneCell)->Arg(0)->Arg(1)->ArgName("multitrack")->Unit(benchmark::kMicrosecond);
 
+// One screen of the score painted into an image, as a repaint of the score area does: every staff
+// in sight drawn on its own staff image, then copied into place.
+void BM_PaintScreen(benchmark::State& state) {
+    const bool multipiste = state.range(0) != 0;
+    cPartition& song = Dense();
+    cAffichage a(song, TParamEcran{});
+    Disposer(a, multipiste);
+    a.BarreV.Position = 40;
+    QImage image(1600, 1000, QImage::Format_RGB32);
+    QtCanvas ecran(image);
+    std::unique_ptr<Canvas> portee = ecran.makeImage(1600, a.HauteurPortee());
+    cDessinTablature dessin(song, a);
+    for (auto _ : state) {
+        a.ToutRedessiner = true;
+        for (const PorteeAPeindre& p : a.PorteesAPeindre()) {
+            portee->clear(static_cast<Colour>(a.Parametres().ColBackG));
+            for (int m = p.PremiereMesure; m <= p.DerniereMesure; ++m) {
+                dessin.DessinerLignes(*portee, m, p.Piste, 0);
+                dessin.DessinerMesure(*portee, m, p.Piste, 0);
+            }
+            ecran.copyImage(*portee, Rect{0, 0, 1600, a.HauteurPortee()}, Point{0, p.Y});
+        }
+    }
+}
+BENCHMARK(BM_PaintScreen)->Arg(0)->Arg(1)->ArgName("multitrack")->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
     tablo::ReglerMemoire();
+    // Painting needs Qt's fonts, not a screen.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;
