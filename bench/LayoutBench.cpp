@@ -7,6 +7,7 @@
 
 #include "app/Memory.h"
 #include "display/Affichage.h"
+#include "display/Peinture.h"
 #include "display/QtCanvas.h"
 #include "display/Tablature.h"
 #include "support/RandomSong.h"
@@ -74,14 +75,7 @@ void BM_PaintScreen(benchmark::State& state) {
     cDessinTablature dessin(song, a);
     for (auto _ : state) {
         a.ToutRedessiner = true;
-        for (const PorteeAPeindre& p : a.PorteesAPeindre()) {
-            portee->clear(static_cast<Colour>(a.Parametres().ColBackG));
-            for (int m = p.PremiereMesure; m <= p.DerniereMesure; ++m) {
-                dessin.DessinerLignes(*portee, m, p.Piste, 0);
-                dessin.DessinerMesure(*portee, m, p.Piste, 0);
-            }
-            ecran.copyImage(*portee, Rect{0, 0, 1600, a.HauteurPortee()}, Point{0, p.Y});
-        }
+        PeindrePortees(a, dessin, a.PorteesAPeindre(), ecran, *portee);
     }
 }
 BENCHMARK(BM_PaintScreen)->Arg(0)->Arg(1)->ArgName("multitrack")->Unit(benchmark::kMillisecond);

@@ -4,6 +4,7 @@
 
 #include "config/Config.h"
 #include "display/Affichage.h"
+#include "display/Peinture.h"
 #include "display/Tablature.h"
 
 namespace tablo {
@@ -43,16 +44,8 @@ void RenduPartition::Dessiner(Canvas& cible) const {
     ContexteDessin contexte;
     contexte.Exportation = true;
     cDessinTablature dessin(etat_->song, a, contexte);
-    // Each staff is drawn on an image of its own and copied into place, as the screen does.
     std::unique_ptr<Canvas> portee = cible.makeImage(taille.width, a.HauteurPortee());
-    for (const PorteeAPeindre& p : etat_->portees) {
-        portee->clear(static_cast<Colour>(a.Parametres().ColBackG));
-        for (int m = p.PremiereMesure; m <= p.DerniereMesure; ++m) {
-            dessin.DessinerLignes(*portee, m, p.Piste, 0);
-            dessin.DessinerMesure(*portee, m, p.Piste, 0);
-        }
-        cible.copyImage(*portee, Rect{0, 0, taille.width, a.HauteurPortee()}, Point{0, p.Y});
-    }
+    PeindrePortees(a, dessin, etat_->portees, cible, *portee);
 }
 
 }  // namespace tablo
