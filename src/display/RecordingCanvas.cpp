@@ -44,26 +44,18 @@ void RecordingCanvas::line(Point from, Point to) {
     calls_.push_back(std::move(call));
 }
 
-void RecordingCanvas::rectangle(const Rect& rect) {
-    CanvasCall call = Make(CanvasOp::Rectangle);
+void RecordingCanvas::RecordShape(CanvasOp op, const Rect& rect) {
+    CanvasCall call = Make(op);
     call.rect = rect;
     call.colour = brush().colour;
     calls_.push_back(std::move(call));
 }
 
-void RecordingCanvas::fillRect(const Rect& rect) {
-    CanvasCall call = Make(CanvasOp::FillRect);
-    call.rect = rect;
-    call.colour = brush().colour;
-    calls_.push_back(std::move(call));
-}
+void RecordingCanvas::rectangle(const Rect& rect) { RecordShape(CanvasOp::Rectangle, rect); }
 
-void RecordingCanvas::ellipse(const Rect& rect) {
-    CanvasCall call = Make(CanvasOp::Ellipse);
-    call.rect = rect;
-    call.colour = brush().colour;
-    calls_.push_back(std::move(call));
-}
+void RecordingCanvas::fillRect(const Rect& rect) { RecordShape(CanvasOp::FillRect, rect); }
+
+void RecordingCanvas::ellipse(const Rect& rect) { RecordShape(CanvasOp::Ellipse, rect); }
 
 void RecordingCanvas::arc(const Rect& rect, double startDegrees, double spanDegrees) {
     CanvasCall call = Make(CanvasOp::Arc);

@@ -73,6 +73,8 @@ public:
 
 private:
     CanvasCall Make(CanvasOp op) const;
+    // A filled shape: its rectangle in the brush's colour.
+    void RecordShape(CanvasOp op, const Rect& rect);
 
     int width_;
     int height_;
