@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+namespace tablo {
+
+// Ticks per quarter note of the play clock: the unit of every event time of the sound subsystem.
+inline constexpr int TicksParNoire = 480;
+
+// One message of an output or of a file track. Delta counts ticks since the previous message of
+// the same output or track; Data3 is used by tempo and meta events only (0 for channel messages).
+struct TimedMidiMessage {
+    std::int32_t Delta = 0;
+    std::uint8_t Status = 0;
+    std::uint8_t Data1 = 0;
+    std::uint8_t Data2 = 0;
+    std::uint8_t Data3 = 0;
+    bool operator==(const TimedMidiMessage&) const = default;
+};
+
+// Anything that takes messages in order: an output device, a file track, a test recorder.
+// Channel set-up messages are handed to one directly, not through the event stacks.
+class MidiSink {
+public:
+    virtual ~MidiSink() = default;
+    virtual void PutMidiOut(const TimedMidiMessage& message) = 0;
+};
+
+}  // namespace tablo
