@@ -45,6 +45,9 @@ std::string TexteNote(const cNote& n) {
 
 }  // namespace
 
+// How far a tie reaches left of its note when the note it holds is on the previous system.
+constexpr int LongueurLiaisonEntrante = 14;
+
 Font PoliceCanvas(const TMyFont& f) { return Font{f.Name, f.Size, f.Bold, f.Italic, C(f.Col)}; }
 
 void DessinerArcLiaison(Canvas& canvas, int s, int x, int y, Colour colour) {
@@ -372,10 +375,18 @@ void cDessinTablature::DessinerLiaison(Canvas& canvas, const CelluleDessinee& c,
     police.bold = !(avant && avant->Sugeree);
     canvas.setFont(police);
     const int w = texte.empty() ? 0 : canvas.textSize(texte).width;
-    const int xAvant = pos.Mesure == c.Mesure ? travail_[static_cast<size_t>(pos.Accord - 1)].PosEcran
-                                              : PosEcran(pos.Mesure, pos.Piste, pos.Accord, c.Decalage);
     const int x = travail_[static_cast<size_t>(accord - 1)].PosEcran;
-    DessinerArcLiaison(canvas, xAvant + Arrondi(w / 2.0), x, y, CouleurCellule(c, Param().ColRythm));
+    int debut = 0;
+    if (pos.Mesure == c.Mesure) {
+        debut = travail_[static_cast<size_t>(pos.Accord - 1)].PosEcran + Arrondi(w / 2.0);
+    } else if (layout_->ScrollingVertical && layout_->Mesure(pos.Mesure).Ligne != layout_->Mesure(c.Mesure).Ligne) {
+        // The note it holds ends the previous system: a short tie comes in from the left rather
+        // than running backwards from a position on another line.
+        debut = std::max(c.GaucheMesure + 2, x - LongueurLiaisonEntrante);
+    } else {
+        debut = PosEcran(pos.Mesure, pos.Piste, pos.Accord, c.Decalage) + Arrondi(w / 2.0);
+    }
+    DessinerArcLiaison(canvas, debut, x, y, CouleurCellule(c, Param().ColRythm));
     if (layout_->NotationStandard) DessinerLiaisonPortee(canvas, c, accord, pos.Corde);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "display/RecordingCanvas.h"
@@ -108,6 +109,24 @@ TEST(Tablature, TiedNoteDrawsAnArcUnderItsString) {
     const auto bas = std::max_element(pixels.begin(), pixels.end(),
                                       [](const CanvasCall& p, const CanvasCall& q) { return p.points[0].y < q.points[0].y; });
     EXPECT_EQ(bas->points[0].y, y + 8);
+}
+
+// A tie that holds a note over a line break comes in from the left, not from the other line.
+TEST(Tablature, TieFromThePreviousSystemStartsAtTheBarLine) {
+    cPartition s = Chanson();
+    Note(s, 1, 4, 3).Genre = NoteNormale;
+    Note(s, 2, 1, 3).Genre = NoteLiee;
+    cAffichage a = Disposer(s, 260);
+    ASSERT_NE(a.Mesure(1).Ligne, a.Mesure(2).Ligne);
+    RecordingCanvas canvas;
+    cDessinTablature d(s, a);
+    d.DessinerMesure(canvas, 2, 1, 0);
+    const auto pixels = canvas.callsOf(CanvasOp::Pixel);
+    ASSERT_FALSE(pixels.empty());
+    const int barre = a.Parametres().MargeGaucheLignes + static_cast<int>(std::lround(a.Mesure(2).PosX));
+    const int x = a.XAccord(2, 1, 1);
+    EXPECT_EQ(pixels.front().points[0].x, std::max(barre + 2, x - 14));
+    EXPECT_EQ(pixels.back().points[0].x, x - 1);
 }
 
 struct CasArc {
