@@ -9,7 +9,7 @@
 #include "display/Affichage.h"
 #include "display/Peinture.h"
 #include "display/QtCanvas.h"
-#include "display/Tablature.h"
+#include "display/Portee.h"
 #include "support/RandomSong.h"
 
 namespace {
@@ -72,7 +72,7 @@ void BM_PaintScreen(benchmark::State& state) {
     QImage image(1600, 1000, QImage::Format_RGB32);
     QtCanvas ecran(image);
     std::unique_ptr<Canvas> portee = ecran.makeImage(1600, a.HauteurPortee());
-    cDessinTablature dessin(song, a);
+    cDessinPartition dessin(song, a);
     for (auto _ : state) {
         a.ToutRedessiner = true;
         PeindrePortees(a, dessin, a.PorteesAPeindre(), ecran, *portee);

@@ -17,6 +17,7 @@ class ContexteProgramme : public SongContext {
 public:
     std::string base;
     const cPartition* courante = nullptr;
+    NoteALaPortee noteALaPortee;
 
     std::string trackWord() const override { return Utf8VersCp1252(Translate("Gene-Piste")); }
     cInformations defaultInformation() const override { return reglages().Config.DefaultInfo; }
@@ -24,6 +25,9 @@ public:
     bool autoBackupEnabled() const override { return reglages().Config.AutoBackup; }
     int autoBackupEvery() const override { return reglages().Config.AutoBackupEvery; }
     bool isCurrentSong(const cPartition& s) const override { return &s == courante; }
+    int noteAtStaffPosition(const cPartition& song, int position) const override {
+        return noteALaPortee ? noteALaPortee(song, position) : 0;
+    }
     void writeAutoBackup(const cPartition& song) override {
         // A failed backup must never disturb the edit that triggered it.
         const std::string chemin = (std::filesystem::path(base) / "tmp" / "backup.tmp").string();
@@ -44,5 +48,7 @@ void InstallerContexteProgramme(const std::string& base) {
 }
 
 void DefinirChansonCourante(const cPartition* song) { contexte().courante = song; }
+
+void DefinirNoteALaPortee(NoteALaPortee f) { contexte().noteALaPortee = std::move(f); }
 
 }  // namespace tablo

@@ -212,6 +212,7 @@ void cAffichage::PlacerEnLigne() {
 }
 
 void cAffichage::PisteModifiee(int piste) {
+    notation_.Vider();
     if (Muet()) return;
     Dimensionner();
     CompterPistesVisibles();
@@ -229,6 +230,7 @@ void cAffichage::PisteModifiee(int piste) {
 }
 
 void cAffichage::MesureModifiee(RefCellule cellule) {
+    notation_.MesureModifiee(cellule.Mesure);
     if (Muet()) return;
     const int avant = NbPistesVisibles;
     CompterPistesVisibles();

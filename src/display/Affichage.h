@@ -11,6 +11,7 @@
 
 #include "config/Config.h"
 #include "display/LayoutRules.h"
+#include "display/NotationCache.h"
 #include "model/Partition.h"
 
 namespace tablo {
@@ -169,6 +170,9 @@ public:
     // Painting clears the flag of the measures it has drawn.
     void MesureDessinee(int m) { mesures_[static_cast<size_t>(m - 1)].ARedessiner = false; }
 
+    // The standard staff's notation of the cells, for the drawing and for the staff cursor.
+    CacheNotation& Notation() const { return notation_; }
+
 private:
     bool Muet() const { return song_->SansAffichage; }
     void Dimensionner();
@@ -193,6 +197,7 @@ private:
     int hauteur_ = 0;
     MetriquesPortee metriques_;
     std::vector<DispositionMesure> mesures_;
+    mutable CacheNotation notation_;
     std::vector<DispositionPiste> pistes_;
 };
 

@@ -5,7 +5,7 @@
 #include "config/Config.h"
 #include "display/Affichage.h"
 #include "display/Peinture.h"
-#include "display/Tablature.h"
+#include "display/Portee.h"
 
 namespace tablo {
 
@@ -43,7 +43,7 @@ void RenduPartition::Dessiner(Canvas& cible) const {
     cible.clear(static_cast<Colour>(a.Parametres().ColBackG));
     ContexteDessin contexte;
     contexte.Exportation = true;
-    cDessinTablature dessin(etat_->song, a, contexte);
+    cDessinPartition dessin(etat_->song, a, contexte);
     std::unique_ptr<Canvas> portee = cible.makeImage(taille.width, a.HauteurPortee());
     PeindrePortees(a, dessin, etat_->portees, cible, *portee);
 }

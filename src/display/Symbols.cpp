@@ -33,6 +33,10 @@ namespace fs = std::filesystem;
 //
 // | code      | choice                    | why                                                   |
 // |-----------|---------------------------|-------------------------------------------------------|
+// | ":" ";" "]" | clefs, hung: origin at y | a clef belongs on its line (G, F, middle), which is    |
+// |           |                           | where the font puts each clef's origin                 |
+// | "D" "E" "F" | accidentals, hung: origin | a flat's bowl, not its ink's middle, marks its place:  |
+// |           | at y                      | the font's origin does                                 |
 // | "U"       | noteheads.s2harmonic      | the diamond of harmonic notes, on the staff and beside |
 // |           |                           | a fret for the artificial kinds                        |
 // | "V"       | scripts.flageolet         | the small circle that marks a natural harmonic         |
@@ -66,12 +70,12 @@ constexpr std::array<SymbolEntry, 48> Table = {{
     {'7', "seven", 1.0, 0, "time-signature digit 7", "", false, 0},
     {'8', "eight", 1.0, 0, "time-signature digit 8", "", false, 0},
     {'9', "nine", 1.0, 0, "time-signature digit 9", "", false, 0},
-    {':', "clefs.G", 1.0, 0, "treble clef", "", false, 0},
-    {';', "clefs.F", 1.0, 0, "bass clef", "", false, 0},
-    {']', "clefs.percussion", 1.0, 0, "percussion clef", "", false, 0},
-    {'D', "accidentals.sharp", 1.0, 0, "sharp", "", false, 0},
-    {'E', "accidentals.flat", 1.0, 0, "flat", "", false, 0},
-    {'F', "accidentals.natural", 1.0, 0, "natural", "", false, 0},
+    {':', "clefs.G", 1.0, 0, "treble clef", "", true, 0},
+    {';', "clefs.F", 1.0, 0, "bass clef", "", true, 0},
+    {']', "clefs.percussion", 1.0, 0, "percussion clef", "", true, 0},
+    {'D', "accidentals.sharp", 1.0, 0, "sharp", "", true, 0},
+    {'E', "accidentals.flat", 1.0, 0, "flat", "", true, 0},
+    {'F', "accidentals.natural", 1.0, 0, "natural", "", true, 0},
     {'B', "noteheads.s2", 1.0, 0, "filled note head", "", false, 0},
     {'A', "noteheads.s1", 1.0, 0, "half-note head", "", false, 0},
     {'=', "noteheads.s0", 1.0, 0, "whole-note head", "", false, 0},

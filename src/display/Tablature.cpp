@@ -16,13 +16,9 @@ namespace tablo {
 
 namespace {
 
-constexpr Colour Noir = 0;
-constexpr Colour Rouge = Rgb(255, 0, 0);
-constexpr Colour Jaune = Rgb(255, 255, 0);
-constexpr Colour Argent = Rgb(192, 192, 192);
 constexpr int TailleSignature = 23;
 
-Colour C(std::int32_t v) { return static_cast<Colour>(v); }
+Colour C(std::int32_t v) { return CouleurReglage(v); }
 
 // A bar line or repeat part: one filled pixel column.
 void Colonne(Canvas& c, int x, int haut, int bas) { c.fillRect({x, haut, x + 1, bas}); }
@@ -50,18 +46,20 @@ constexpr int LongueurLiaisonEntrante = 14;
 
 Font PoliceCanvas(const TMyFont& f) { return Font{f.Name, f.Size, f.Bold, f.Italic, C(f.Col)}; }
 
-void DessinerArcLiaison(Canvas& canvas, int s, int x, int y, Colour colour) {
+void DessinerArcLiaison(Canvas& canvas, int s, int x, int y, Colour colour, bool dessus) {
+    // Below a string the arc sinks from y + 5 to y + 8; over a head it rises from y - 3 to y - 6.
+    const auto hauteur = [&](int dy) { return dessus ? y - (dy - 2) : y + dy; };
     const int demi = Arrondi((x - s) / 2.0);
     if (demi <= 0) {
         // Ends one pixel apart (or crossed) leave no room for a curve.
-        for (int col = s; col < x; ++col) canvas.setPixel(col, y + 5, colour);
+        for (int col = s; col < x; ++col) canvas.setPixel(col, hauteur(5), colour);
         return;
     }
     const double milieu = (s + x - 1) / 2.0;
     for (int col = s; col < x; ++col) {
         const double q = std::abs(col - milieu) / demi * 100;
         const int dy = q >= 90 ? 5 : q >= 70 ? 6 : q >= 40 ? 7 : 8;
-        canvas.setPixel(col, y + dy, colour);
+        canvas.setPixel(col, hauteur(dy), colour);
     }
 }
 
@@ -376,18 +374,19 @@ void cDessinTablature::DessinerLiaison(Canvas& canvas, const CelluleDessinee& c,
     canvas.setFont(police);
     const int w = texte.empty() ? 0 : canvas.textSize(texte).width;
     const int x = travail_[static_cast<size_t>(accord - 1)].PosEcran;
-    int debut = 0;
-    if (pos.Mesure == c.Mesure) {
-        debut = travail_[static_cast<size_t>(pos.Accord - 1)].PosEcran + Arrondi(w / 2.0);
-    } else if (layout_->ScrollingVertical && layout_->Mesure(pos.Mesure).Ligne != layout_->Mesure(c.Mesure).Ligne) {
+    DessinerArcLiaison(canvas, DebutLiaison(c, accord, pos, w), x, y, CouleurCellule(c, Param().ColRythm));
+    if (layout_->NotationStandard) DessinerLiaisonPortee(canvas, c, accord, pos);
+}
+
+int cDessinTablature::DebutLiaison(const CelluleDessinee& c, int accord, const PositionNote& avant, int largeur) const {
+    if (avant.Mesure == c.Mesure) return travail_[static_cast<size_t>(avant.Accord - 1)].PosEcran + Arrondi(largeur / 2.0);
+    const int x = travail_[static_cast<size_t>(accord - 1)].PosEcran;
+    if (layout_->ScrollingVertical && layout_->Mesure(avant.Mesure).Ligne != layout_->Mesure(c.Mesure).Ligne) {
         // The note it holds ends the previous system: a short tie comes in from the left rather
         // than running backwards from a position on another line.
-        debut = std::max(c.GaucheMesure + 2, x - LongueurLiaisonEntrante);
-    } else {
-        debut = PosEcran(pos.Mesure, pos.Piste, pos.Accord, c.Decalage) + Arrondi(w / 2.0);
+        return std::max(c.GaucheMesure + 2, x - LongueurLiaisonEntrante);
     }
-    DessinerArcLiaison(canvas, debut, x, y, CouleurCellule(c, Param().ColRythm));
-    if (layout_->NotationStandard) DessinerLiaisonPortee(canvas, c, accord, pos.Corde);
+    return PosEcran(avant.Mesure, avant.Piste, avant.Accord, c.Decalage) + Arrondi(largeur / 2.0);
 }
 
 // ---------------------------------------------------------------------------------------------

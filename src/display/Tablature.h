@@ -20,6 +20,12 @@
 
 namespace tablo {
 
+inline constexpr Colour Noir = 0;
+inline constexpr Colour Rouge = Rgb(255, 0, 0);
+inline constexpr Colour Jaune = Rgb(255, 255, 0);
+inline constexpr Colour Argent = Rgb(192, 192, 192);
+inline Colour CouleurReglage(std::int32_t v) { return static_cast<Colour>(v); }
+
 // What the drawing needs to know beyond the song, the layout and the screen style.
 struct ContexteDessin {
     bool LectureEnCours = false;  // playback running
@@ -64,6 +70,7 @@ public:
     cDessinTablature& operator=(const cDessinTablature&) = delete;
 
     ContexteDessin& Contexte() { return contexte_; }
+    const ContexteDessin& Contexte() const { return contexte_; }
 
     // `DessinerLignes`: the tablature lines of the cell's track (and the five staff lines when
     // the standard staff is shown).
@@ -89,7 +96,7 @@ protected:
     virtual void DessinerNotesPortee(Canvas&, const CelluleDessinee&, int /*accord*/) {}
     virtual void DessinerSilencePortee(Canvas&, const CelluleDessinee&, int /*accord*/, Colour) {}
     virtual void DessinerQueuesPortee(Canvas&, const CelluleDessinee&) {}
-    virtual void DessinerLiaisonPortee(Canvas&, const CelluleDessinee&, int /*accord*/, int /*corde*/) {}
+    virtual void DessinerLiaisonPortee(Canvas&, const CelluleDessinee&, int /*accord*/, const PositionNote& /*avant*/) {}
 
     const cPartition& Song() const { return *song_; }
     const cAffichage& Layout() const { return *layout_; }
@@ -98,11 +105,15 @@ protected:
     Colour CouleurCellule(const CelluleDessinee& c, std::int32_t propre) const;
     // x of a beat's centre, for any measure of the track.
     int PosEcran(int mesure, int piste, int accord, int decalage) const;
+    // x where a tie to beat `accord` of the cell starts when it holds a note of the beat at `avant`
+    // (another measure), `largeur` the width of what is drawn there.
+    int DebutLiaison(const CelluleDessinee& c, int accord, const PositionNote& avant, int largeur) const;
+    // The beat being played (playback running), and the cursor's place.
+    bool EstCourant(const CelluleDessinee& c, int accord) const;
+    bool EstCurseur(const CelluleDessinee& c, int accord, int corde) const;
 
 private:
     CelluleDessinee Preparer(int mesure, int piste, int decalage) const;
-    bool EstCourant(const CelluleDessinee& c, int accord) const;
-    bool EstCurseur(const CelluleDessinee& c, int accord, int corde) const;
 
     void DessinerSignature(Canvas& canvas, const CelluleDessinee& c) const;
     void DessinerBarres(Canvas& canvas, const CelluleDessinee& c) const;
@@ -125,8 +136,9 @@ private:
 };
 
 // Draws one column of the tie under a string from column s to x - 1 at string height y: the ends
-// at y + 5, the middle at y + 8. A tie too short to bend (one column) stays flat.
-void DessinerArcLiaison(Canvas& canvas, int s, int x, int y, Colour colour);
+// at y + 5, the middle at y + 8. A tie too short to bend (one column) stays flat. Over a note
+// head of the standard staff (`dessus`) the tie runs from y - 3 at its ends to y - 6.
+void DessinerArcLiaison(Canvas& canvas, int s, int x, int y, Colour colour, bool dessus = false);
 
 // The settings' font as a canvas font.
 Font PoliceCanvas(const TMyFont& f);

@@ -72,9 +72,9 @@ TEST(Symbols, InkIsAnchoredByItsLeftEdgeAndVerticalMiddle) {
         const char* codes;
         int size;
     };
-    // Clefs, accidentals, heads of every width, rests, a drawn tremolo, waves, and a two-digit
-    // time signature as one text.
-    const Case cases[] = {{":", 23}, {";", 23}, {"]", 23}, {"D", 19}, {"E", 19}, {"F", 19}, {"=", 21},
+    // Symmetric clefs and accidentals, heads of every width, rests, a drawn tremolo, waves, and a
+    // two-digit time signature as one text.
+    const Case cases[] = {{"]", 23}, {"D", 19}, {"F", 19}, {"=", 21},
                           {"A", 21}, {"C", 21},  {"U", 19}, {"V", 19}, {".", 21}, {"G", 28}, {"P", 22},  {"Q", 20}, {"W", 20}, {"Z", 20}, {"[", 20}, {"12", 23}};
     for (const Case& c : cases) {
         const int x = 40, centreY = 60;
@@ -85,6 +85,26 @@ TEST(Symbols, InkIsAnchoredByItsLeftEdgeAndVerticalMiddle) {
         // The measured size is the drawn ink, so the drawing code can centre and stack symbols.
         EXPECT_NEAR(drawn.ink.width(), drawn.measured.width, 2) << c.codes;
         EXPECT_NEAR(drawn.ink.height(), drawn.measured.height, 2) << c.codes;
+    }
+}
+
+// A clef stands on its own line and a flat's bowl on its note's place: their ink reaches further
+// on one side of the given y than on the other.
+TEST(Symbols, ClefsAndFlatsSitOnTheirLine) {
+    test::GuiApp();
+    struct Case {
+        const char* code;
+        int size;
+        bool plusHaut;  // more ink above the line than below
+    };
+    for (const Case& c : {Case{":", 23, true}, Case{";", 23, false}, Case{"E", 19, true}}) {
+        const int y = 60;
+        const Drawn drawn = DrawOne(c.code, 40, y, c.size);
+        ASSERT_FALSE(drawn.ink.empty()) << c.code;
+        EXPECT_LT(drawn.ink.top, y) << c.code;
+        EXPECT_GT(drawn.ink.bottom, y) << c.code;
+        EXPECT_EQ(y - drawn.ink.top > drawn.ink.bottom - y, c.plusHaut) << c.code;
+        EXPECT_NEAR(drawn.ink.left, 40, 1) << c.code;
     }
 }
 

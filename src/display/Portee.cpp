@@ -1,0 +1,376 @@
+#include "display/Portee.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cstdlib>
+
+#include "display/Rests.h"
+#include "model/Duree.h"
+
+namespace tablo {
+
+namespace {
+
+constexpr int TailleCle = 23;
+constexpr int TailleArmure = 19;
+constexpr int TailleTete = 21;
+constexpr int TailleAccidentel = 19;
+constexpr int TailleGrace = 28;
+constexpr int LargeurCle = 18;
+constexpr int LigneBasse = 28;  // the staff's lines run from 30 to 38
+constexpr int LigneHaute = 40;
+
+constexpr std::array<int, 7> PlacesDieses{38, 35, 39, 36, 33, 37, 34};
+constexpr std::array<int, 7> PlacesBemols{34, 37, 33, 36, 32, 35, 31};
+
+void Colonne(Canvas& canvas, int x, int y1, int y2) {
+    canvas.fillRect({x, std::min(y1, y2), x + 1, std::max(y1, y2) + 1});
+}
+
+// The length a note is written with: its own when it lasts independently of its beat.
+int DureeEcrite(const cAccord& b, const cNote& n) { return n.DureeIndependante ? n.Duree : b.Duree; }
+bool PointeEcrite(const cAccord& b, const cNote& n) { return n.DureeIndependante ? n.Pointe : b.Pointe; }
+// A note held beyond its beat belongs to a second voice with its own stem.
+bool PlusLongue(const cAccord& b, const cNote& n) { return n.DureeIndependante && n.DureeTicks > b.DureeTicks; }
+
+char CaractereSigne(int signe) { return signe == Diese ? 'D' : signe == Bemol ? 'E' : 'F'; }
+
+char TeteSelonDuree(int duree) { return duree <= DureeRonde ? '=' : duree == DureeRonde + 1 ? 'A' : 'B'; }
+
+}  // namespace
+
+void cDessinPartition::PreparerNotation(Canvas&, const CelluleDessinee& c) {
+    notation_ = &Layout().Notation().Remplacer(c.Mesure, c.Piste, CalculerNotation(Song(), c.Mesure, c.Piste));
+    const cPiste& t = *c.PisteModele;
+    cle_ = DecalageCle(t.Batterie, t.Accordage[std::clamp(t.NbCordes, 1, MaxCordes)]);
+    hampes_.assign(notation_->size(), {});
+}
+
+// ---------------------------------------------------------------------------------------------
+// Clef and key signature
+
+void cDessinPartition::DessinerCleEtArmure(Canvas& canvas, const CelluleDessinee& c) {
+    const cMesure* avant = c.Mesure > 1 ? Song().Mesure(c.Mesure - 1) : nullptr;
+    const int k = c.Entete->Tonalite;
+    const int kAvant = avant ? avant->Tonalite : k;
+    if (avant && k == kAvant) return;
+    const Colour couleur = CouleurReglage(Param().FontSign.Col);
+    const MetriquesPortee& m = c.Metriques;
+    int x = c.GaucheMesure;
+    if (c.Entete->RenvDeb) x += 10;
+    else if (c.Mesure == 1) x += 5;
+    const bool batterie = c.PisteModele->Batterie;
+    int largeurCle = 0;
+    if (c.Mesure == 1) {
+        // Each clef sits on its own line: the G clef's curl on the second line from the bottom,
+        // the F clef's dots around the fourth, the percussion clef across the middle.
+        const char cle = batterie ? ']' : cle_ ? ';' : ':';
+        const int ligne = batterie ? 2 : cle_ ? 1 : 3;
+        canvas.drawSymbol(cle, x + 4, m.YPortee + EcartLignesPortee * ligne, TailleCle, couleur);
+        largeurCle = LargeurCle;
+    }
+    if (batterie) return;
+    const int nombre = std::max(std::abs(k), std::abs(kAvant));
+    const bool dieses = k >= 1 || (k == 0 && kAvant >= 1);
+    // Between a sharp key and a flat key only the new signs are drawn: the naturals of the old
+    // ones would stand at the other list's places, where they cancel nothing.
+    const bool changementDeCote = static_cast<long>(k) * kAvant < 0;
+    const auto& places = dieses ? PlacesDieses : PlacesBemols;
+    for (int i = 1; i <= nombre; ++i) {
+        if (i > std::abs(k) && changementDeCote) break;
+        const char signe = i > std::abs(k) ? 'F' : k > 0 ? 'D' : 'E';
+        const int place = places[static_cast<size_t>(i - 1)] - (cle_ ? 2 : 0);
+        canvas.drawSymbol(signe, x + largeurCle + 6 * i + 2, YPosition(m.YBaseNotation, place), TailleArmure, couleur);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// One beat: staff cursor, ledger lines, heads
+
+void cDessinPartition::DessinerNotesPortee(Canvas& canvas, const CelluleDessinee& c, int accord) {
+    CanvasStateSaver garde(canvas);
+    const cAccord& b = *c.Cellule->Accord(accord);
+    const int x = Travail()[static_cast<size_t>(accord - 1)].PosEcran;
+    const Colour couleur = EstCourant(c, accord) && Contexte().NoteFollowingColor
+                               ? Rouge
+                               : CouleurCellule(c, Param().FontNotes.Col);
+    DessinerCurseurPortee(canvas, c, accord, x);
+    DessinerLignesSupplementaires(canvas, c, accord, x);
+    for (const EntreeNotation& e : (*notation_)[static_cast<size_t>(accord - 1)].Entrees) {
+        const cNote& n = *b.Note(e.CordeNote);
+        if (c.PisteModele->Batterie && n.Genre == NoteLiee) continue;
+        DessinerTete(canvas, c, b, e, x, couleur);
+    }
+}
+
+void cDessinPartition::DessinerCurseurPortee(Canvas& canvas, const CelluleDessinee& c, int accord, int x) const {
+    const PositionCurseur& k = Song().Curseur;
+    if (k.Mesure != c.Mesure || k.Piste != c.Piste || k.Accord != accord) return;
+    if (Contexte().LectureEnCours || Contexte().Exportation) return;
+    int y = 0;
+    Colour fond = Jaune;
+    if (k.Corde < 0) {
+        y = Y(c, -k.Corde);
+    } else {
+        const EntreeNotation* e = (*notation_)[static_cast<size_t>(accord - 1)].DeLaCorde(k.Corde);
+        if (!e) return;
+        y = Y(c, e->PosNote);
+        fond = Argent;
+    }
+    canvas.setPen({Noir, 1, PenStyle::Solid});
+    canvas.setBrush({fond, BrushStyle::Solid});
+    canvas.rectangle({x - 8, y - 2, x + 3, y + 4});
+}
+
+void cDessinPartition::DessinerLignesSupplementaires(Canvas& canvas, const CelluleDessinee& c, int accord,
+                                                     int x) const {
+    const auto& entrees = (*notation_)[static_cast<size_t>(accord - 1)].Entrees;
+    int bas = INT_MAX;
+    int haut = INT_MIN;
+    for (const EntreeNotation& e : entrees) {
+        bas = std::min(bas, e.PosNote + cle_);
+        haut = std::max(haut, e.PosNote + cle_);
+    }
+    const PositionCurseur& k = Song().Curseur;
+    if (k.Corde < 0 && k.Mesure == c.Mesure && k.Piste == c.Piste && k.Accord == accord &&
+        !Contexte().LectureEnCours && !Contexte().Exportation) {
+        bas = std::min(bas, cle_ - k.Corde);
+        haut = std::max(haut, cle_ - k.Corde);
+    }
+    if (bas == INT_MAX) return;
+    if (bas % 2 != 0) ++bas;  // lines lie on even positions
+    if (haut % 2 != 0) --haut;
+    canvas.setPen({CouleurReglage(Param().ColLines), 1, PenStyle::Solid});
+    const auto ligne = [&](int q) {
+        const int y = YPosition(c.Metriques.YBaseNotation, q);
+        canvas.line({x - 9, y}, {x + 4, y});
+    };
+    for (int q = bas; q <= LigneBasse; q += 2) ligne(q);
+    for (int q = LigneHaute; q <= haut; q += 2) ligne(q);
+}
+
+void cDessinPartition::DessinerTete(Canvas& canvas, const CelluleDessinee& c, const cAccord& b,
+                                    const EntreeNotation& e, int x, Colour couleur) const {
+    const cNote& n = *b.Note(e.CordeNote);
+    const bool batterie = c.PisteModele->Batterie;
+    int d = e.Decale ? 0 : -6;
+    char tete = 'B';
+    int taille = TailleTete;
+    int decalage = 0;
+    if (batterie) {
+        tete = NoteBatterie(e.Hauteur, n.VarianteBatterie).Tete;
+        if (tete == '.') d = -6;
+        if (tete == 'a' || tete == 'b') {
+            taille = 20;
+            decalage = -1;
+        }
+    } else if (n.Genre == NoteMorte) {
+        tete = 'C';
+    } else if (n.Effets && n.Effets->Harmonic != 0) {
+        tete = 'U';
+    } else {
+        tete = TeteSelonDuree(DureeEcrite(b, n));
+        if (tete == '=') decalage = -2;
+    }
+    // The head's ink starts one pixel left of x + d, so that a head left of an up stem ends on it
+    // and a head moved across the stem starts on it.
+    const int gauche = x + d - 1;
+    const int y = Y(c, e.PosNote);
+    canvas.drawSymbol(tete, gauche + decalage, y, taille, couleur);
+
+    if (PointeEcrite(b, n)) {
+        const int q = e.PosNote + cle_;
+        const int yd = q % 2 != 0 ? y : y - 4;
+        canvas.setBrush({couleur, BrushStyle::Solid});
+        canvas.fillRect({x + d + 8, yd, x + d + 10, yd + 2});
+    }
+    int gaucheSignes = gauche;
+    if (!batterie && e.AccDessin > 0 && n.Genre == NoteNormale) {
+        const char signe = CaractereSigne(e.AccDessin);
+        const int w = canvas.symbolSize(std::string_view(&signe, 1), TailleAccidentel).width;
+        gaucheSignes = gauche - 2 - w;
+        canvas.drawSymbol(signe, gaucheSignes, y, TailleAccidentel, couleur);
+    }
+    if (e.PosGrace >= 0) {
+        const int w = canvas.symbolSize("G", TailleGrace).width;
+        canvas.drawSymbol('G', gaucheSignes - 3 - w, Y(c, e.PosGrace), TailleGrace, couleur);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rests and ties
+
+void cDessinPartition::DessinerSilencePortee(Canvas& canvas, const CelluleDessinee& c, int accord, Colour couleur) {
+    const cAccord& b = *c.Cellule->Accord(accord);
+    const int x = Travail()[static_cast<size_t>(accord - 1)].PosEcran;
+    DessinerSilence(canvas, b.Duree, b.Pointe, x, c.Metriques.YPortee + 2 * EcartLignesPortee, couleur, true);
+}
+
+void cDessinPartition::DessinerLiaisonPortee(Canvas& canvas, const CelluleDessinee& c, int accord,
+                                             const PositionNote& avant) {
+    if (c.PisteModele->Batterie) return;
+    const EntreeNotation* e = (*notation_)[static_cast<size_t>(accord - 1)].DeLaCorde(avant.Corde);
+    if (!e) return;
+    const int x = Travail()[static_cast<size_t>(accord - 1)].PosEcran;
+    const int debut = DebutLiaison(c, accord, avant, 0) + 1;
+    DessinerArcLiaison(canvas, debut, x - 1, Y(c, e->PosNote), CouleurCellule(c, Param().ColRythm), true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Stems, flags and beams
+
+void cDessinPartition::DessinerQueuesPortee(Canvas& canvas, const CelluleDessinee& c) {
+    CanvasStateSaver garde(canvas);
+    const Colour couleur = CouleurCellule(c, Param().ColRythm);
+    canvas.setPen({couleur, 1, PenStyle::Solid});
+    canvas.setBrush({couleur, BrushStyle::Solid});
+    const int n = c.Cellule->NbAccords();
+    for (int a = 1; a <= n; ++a) {
+        if (c.Cellule->Accord(a)->Etat != AccordNotes) continue;
+        const int premier = a;
+        while (a < n && Travail()[static_cast<size_t>(a - 1)].Poutres > 0 && c.Cellule->Accord(a + 1)->Etat != AccordVide)
+            ++a;
+        DessinerGroupe(canvas, c, premier, a, couleur);
+    }
+    if (Param().AffRyt) DessinerTupletsPortee(canvas, c);
+}
+
+void cDessinPartition::DessinerGroupe(Canvas& canvas, const CelluleDessinee& c, int premier, int dernier,
+                                      Colour couleur) {
+    const bool batterie = c.PisteModele->Batterie;
+    // The main voice goes down when an upper note of a beat is held beyond it, leaving the up
+    // side to that note's own stem.
+    bool haut = true;
+    int hi = INT_MIN;
+    int lo = INT_MAX;
+    for (int a = premier; a <= dernier; ++a) {
+        const cAccord& b = *c.Cellule->Accord(a);
+        if (b.Etat != AccordNotes) continue;
+        const auto& entrees = (*notation_)[static_cast<size_t>(a - 1)].Entrees;
+        for (size_t i = 0; i < entrees.size(); ++i) {
+            const bool longue = PlusLongue(b, *b.Note(entrees[i].CordeNote));
+            if (longue && i > 0) haut = false;
+            if (longue) continue;
+            hi = std::max(hi, entrees[i].PosNote + cle_);
+            lo = std::min(lo, entrees[i].PosNote + cle_);
+        }
+    }
+    if (hi == INT_MIN) return;  // nothing but held notes: they carry their own stems
+    const int yBase = c.Metriques.YBaseNotation;
+    const int bout = haut ? YPosition(yBase, hi) - 22 : YPosition(yBase, lo) + 22 + 4;
+    const bool plusieursAccords = dernier > premier;
+
+    for (int a = premier; a <= dernier; ++a) {
+        hampes_[static_cast<size_t>(a - 1)] = {haut ? 1 : 2, bout};
+        const cAccord& b = *c.Cellule->Accord(a);
+        if (b.Etat != AccordNotes) continue;
+        const auto& entrees = (*notation_)[static_cast<size_t>(a - 1)].Entrees;
+        int bas = INT_MAX;
+        int sommet = INT_MIN;
+        bool toutesRondes = true;
+        for (const EntreeNotation& e : entrees) {
+            const cNote& note = *b.Note(e.CordeNote);
+            if (DureeEcrite(b, note) > DureeRonde) toutesRondes = false;
+            if (PlusLongue(b, note)) continue;
+            bas = std::min(bas, e.PosNote + cle_);
+            sommet = std::max(sommet, e.PosNote + cle_);
+        }
+        const int x = Travail()[static_cast<size_t>(a - 1)].PosEcran;
+        if (plusieursAccords || entrees.size() > 1) DessinerSecondeVoix(canvas, c, a, haut, couleur);
+        if (toutesRondes || bas == INT_MAX) {
+            hampes_[static_cast<size_t>(a - 1)].SensHampe = 0;
+            continue;
+        }
+        if (haut) Colonne(canvas, x, YPosition(yBase, bas) - (batterie ? 3 : 0), bout);
+        else Colonne(canvas, x - 6, YPosition(yBase, sommet) + 4, bout);
+    }
+
+    // Beams between beats, then flags or partial beams.
+    const auto yPoutre = [&](int j) { return haut ? YPosition(yBase, hi) - 24 + 3 * j : YPosition(yBase, lo) + 24 - 3 * j + 5; };
+    const int decale = haut ? 0 : -6;
+    for (int a = premier; a < dernier; ++a) {
+        const int x1 = Travail()[static_cast<size_t>(a - 1)].PosEcran + decale;
+        const int x2 = Travail()[static_cast<size_t>(a)].PosEcran + 1 + decale;
+        for (int j = 1; j <= Travail()[static_cast<size_t>(a - 1)].Poutres; ++j)
+            canvas.fillRect({x1, yPoutre(j), x2, yPoutre(j) + 2});
+    }
+    for (int a = premier; a <= dernier; ++a) {
+        const cAccord& b = *c.Cellule->Accord(a);
+        if (b.Etat != AccordNotes || hampes_[static_cast<size_t>(a - 1)].SensHampe == 0 || b.Duree <= 0) continue;
+        const TravailAccord& t = Travail()[static_cast<size_t>(a - 1)];
+        const int x = t.PosEcran + decale;
+        const int niveaux = std::min<int>(b.Duree, 4);
+        if (t.Poutres == 0 && (a != dernier || t.CotePoutre == 2)) {
+            const char drapeau = static_cast<char>((haut ? 'H' : 'L') + niveaux - 1);
+            const int y = haut ? YPosition(yBase, hi) - 21 - 3 * niveaux : YPosition(yBase, lo) + 21 + 3 * niveaux;
+            canvas.drawSymbol(drapeau, x, y, TailleTete, couleur);
+            continue;
+        }
+        const int x1 = t.CotePoutre == 2 ? x : x - 6;
+        for (int j = 1; j <= niveaux; ++j) canvas.fillRect({x1, yPoutre(j), x1 + 6, yPoutre(j) + 2});
+    }
+}
+
+void cDessinPartition::DessinerSecondeVoix(Canvas& canvas, const CelluleDessinee& c, int accord, bool hautPrincipal,
+                                           Colour couleur) const {
+    const cAccord& b = *c.Cellule->Accord(accord);
+    const int x = Travail()[static_cast<size_t>(accord - 1)].PosEcran;
+    for (const EntreeNotation& e : (*notation_)[static_cast<size_t>(accord - 1)].Entrees) {
+        const cNote& n = *b.Note(e.CordeNote);
+        const int duree = DureeEcrite(b, n);
+        if (!PlusLongue(b, n) || duree <= DureeRonde) continue;
+        const int y = Y(c, e.PosNote);
+        // The held note's stem goes the other way from the main voice's, with the flag at its end
+        // placed as the main voice's flags are.
+        if (hautPrincipal) {
+            Colonne(canvas, x - 6, y + 4, y + 26);
+            if (duree > 0) canvas.drawSymbol(static_cast<char>('L' + std::min(duree, 4) - 1), x - 6, y + 21 + 3 * duree, TailleTete, couleur);
+        } else {
+            Colonne(canvas, x, y + 1, y - 23);
+            if (duree > 0) canvas.drawSymbol(static_cast<char>('H' + std::min(duree, 4) - 1), x, y - 22 + 1 - 3 * duree, TailleTete, couleur);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Tuplets at the stems' ends
+
+void cDessinPartition::DessinerTupletsPortee(Canvas& canvas, const CelluleDessinee& c) const {
+    const Colour couleur = CouleurCellule(c, Param().ColRythm);
+    canvas.setFont(Font{"Small Fonts", 6, false, false, couleur});
+    canvas.setPen({couleur, 1, PenStyle::Solid});
+    const int n = c.Cellule->NbAccords();
+    for (int a = 1; a <= n; ++a) {
+        const cAccord& b = *c.Cellule->Accord(a);
+        const HampeAccord& h = hampes_[static_cast<size_t>(a - 1)];
+        if (b.Triolet <= 1 || b.Etat != AccordNotes || h.SensHampe == 0) continue;
+        const TravailAccord& t = Travail()[static_cast<size_t>(a - 1)];
+        const std::string nombre = std::to_string(b.Triolet);
+        const Size s = canvas.textSize(nombre);
+        const bool haut = h.SensHampe == 1;
+        if (!t.Tuplet.TupletComplet) {
+            const int x = haut ? t.PosEcran - 1 : t.PosEcran - 7;
+            canvas.drawText({x - s.width / 2, haut ? h.YHampe - 10 : h.YHampe}, nombre);
+            continue;
+        }
+        if (t.Tuplet.RangTuplet % t.Tuplet.TailleTuplet != 0 || a < t.Tuplet.TailleTuplet) continue;
+        const int decale = haut ? -1 : -7;
+        const int x1 = Travail()[static_cast<size_t>(a - t.Tuplet.TailleTuplet)].PosEcran + decale;
+        const int x2 = t.PosEcran + decale;
+        const int sens = haut ? -1 : 1;
+        const int pres = h.YHampe + sens * 3;
+        const int loin = h.YHampe + sens * 6;
+        const std::array<Point, 4> crochet{{{x1, pres}, {x1, loin}, {x2, loin}, {x2, pres}}};
+        canvas.polyline(crochet);
+        const int y = haut ? loin - 11 : loin - s.height / 2;
+        const std::string texte = " " + nombre + " ";
+        const Size st = canvas.textSize(texte);
+        const Point coin{(x1 + x2) / 2 - st.width / 2, y};
+        canvas.setBrush({CouleurReglage(Param().ColBackG), BrushStyle::Solid});
+        canvas.fillRect({coin.x, coin.y, coin.x + st.width, coin.y + st.height});
+        canvas.drawText(coin, texte);
+    }
+}
+
+}  // namespace tablo

@@ -1,0 +1,51 @@
+#pragma once
+
+// The standard staff under the tablature: clef and key signature, note heads with their ledger
+// lines, dots, accidentals and grace notes, the staff cursor, stems, flags, beams, ties, rests and
+// tuplets. It plugs into the tablature drawing at the points where that drawing leaves room.
+
+#include <vector>
+
+#include "display/Notation.h"
+#include "display/Tablature.h"
+
+namespace tablo {
+
+// Stem working values of one beat, rewritten at every drawing of its cell.
+struct HampeAccord {
+    int SensHampe = 0;  // 1 up, 2 down, 0 no stem
+    int YHampe = 0;     // y of the stem's free end
+};
+
+class cDessinPartition : public cDessinTablature {
+public:
+    using cDessinTablature::cDessinTablature;
+
+    const NotationCellule& Notation() const { return *notation_; }
+    const std::vector<HampeAccord>& Hampes() const { return hampes_; }
+
+protected:
+    void PreparerNotation(Canvas&, const CelluleDessinee& c) override;
+    void DessinerCleEtArmure(Canvas& canvas, const CelluleDessinee& c) override;
+    void DessinerNotesPortee(Canvas& canvas, const CelluleDessinee& c, int accord) override;
+    void DessinerSilencePortee(Canvas& canvas, const CelluleDessinee& c, int accord, Colour couleur) override;
+    void DessinerQueuesPortee(Canvas& canvas, const CelluleDessinee& c) override;
+    void DessinerLiaisonPortee(Canvas& canvas, const CelluleDessinee& c, int accord, const PositionNote& avant) override;
+
+private:
+    // Height of clef-free position p on this cell's staff.
+    int Y(const CelluleDessinee& c, int p) const { return YPosition(c.Metriques.YBaseNotation, p + cle_); }
+    void DessinerCurseurPortee(Canvas& canvas, const CelluleDessinee& c, int accord, int x) const;
+    void DessinerLignesSupplementaires(Canvas& canvas, const CelluleDessinee& c, int accord, int x) const;
+    void DessinerTete(Canvas& canvas, const CelluleDessinee& c, const cAccord& b, const EntreeNotation& e, int x,
+                      Colour couleur) const;
+    void DessinerGroupe(Canvas& canvas, const CelluleDessinee& c, int premier, int dernier, Colour couleur);
+    void DessinerSecondeVoix(Canvas& canvas, const CelluleDessinee& c, int accord, bool hautPrincipal, Colour couleur) const;
+    void DessinerTupletsPortee(Canvas& canvas, const CelluleDessinee& c) const;
+
+    const NotationCellule* notation_ = nullptr;
+    std::vector<HampeAccord> hampes_;
+    int cle_ = 0;  // clef offset of the cell's track
+};
+
+}  // namespace tablo
