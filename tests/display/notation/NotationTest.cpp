@@ -6,27 +6,17 @@
 #include "model/SongContext.h"
 #include "support/TempFolder.h"
 #include "display/layout/LayoutSongs.h"
+#include "display/notation/Cells.h"
 
 namespace tablo {
 namespace {
 
 // Fills a cell of track 1 with quarter beats; each beat lists (string, fret) pairs.
 using Frettes = std::vector<std::pair<int, int>>;
-void Poser(cPartition& s, int m, const std::vector<Frettes>& accords, int piste = 1) {
-    cMesurePiste& cell = *s.EditerCellule(m, piste);
-    cell.SupprimerAccords();
-    const int nc = s.Piste(piste)->NbCordes;
-    for (size_t i = 0; i < accords.size(); ++i) {
-        cAccord& b = *cell.InsererAccordApres(static_cast<int>(i));
-        b.Etat = AccordNotes;
-        for (int c = 0; c < nc; ++c) b.InsererNoteApres(c);
-        for (auto [corde, frette] : accords[i]) {
-            b.Note(corde)->Genre = NoteNormale;
-            b.Note(corde)->Frette = static_cast<std::int8_t>(frette);
-        }
-        b.CalculerDuree();
-    }
-    s.CalculerDureeTotale(m, piste);
+void Poser(cPartition& s, int m, const std::vector<Frettes>& accords) {
+    std::vector<test::Temps> temps;
+    for (const Frettes& f : accords) temps.push_back({0, f});
+    test::PoserTemps(s, m, temps);
 }
 
 struct CasHauteur {

@@ -6,32 +6,13 @@
 #include "display/Portee.h"
 #include "display/RecordingCanvas.h"
 #include "display/layout/LayoutSongs.h"
+#include "display/notation/Cells.h"
 
 namespace tablo {
 namespace {
 
-// Beats of one cell: each a duration code and (string, fret) pairs.
-struct Temps {
-    int duree;
-    std::vector<std::pair<int, int>> notes;
-};
-
-void Poser(cPartition& s, int m, const std::vector<Temps>& temps, int piste = 1) {
-    cMesurePiste& cell = *s.EditerCellule(m, piste);
-    cell.SupprimerAccords();
-    for (size_t i = 0; i < temps.size(); ++i) {
-        cAccord& b = *cell.InsererAccordApres(static_cast<int>(i));
-        b.Etat = AccordNotes;
-        b.Duree = static_cast<std::int8_t>(temps[i].duree);
-        for (int c = 0; c < s.Piste(piste)->NbCordes; ++c) b.InsererNoteApres(c);
-        for (auto [corde, frette] : temps[i].notes) {
-            b.Note(corde)->Genre = NoteNormale;
-            b.Note(corde)->Frette = static_cast<std::int8_t>(frette);
-        }
-        b.CalculerDuree();
-    }
-    s.CalculerDureeTotale(m, piste);
-}
+using test::Temps;
+void Poser(cPartition& s, int m, const std::vector<Temps>& temps) { test::PoserTemps(s, m, temps); }
 
 struct Dessin {
     cAffichage layout;
