@@ -91,7 +91,16 @@ int FretteJouee(const cPartition& song, const cNote& n, const PositionNote& ici)
     return n.Frette;
 }
 
-void DecalerSecondes(std::vector<EntreeNotation>& entrees) {
+using Entrees = PetitVecteur<EntreeNotation, MaxCordes>;
+
+// A stable insertion by position: a beat holds seven entries at most.
+void Inserer(Entrees& entrees, const EntreeNotation& e) {
+    auto place = entrees.end();
+    while (place != entrees.begin() && (place - 1)->PosNote > e.PosNote) --place;
+    entrees.insert(place, e);
+}
+
+void DecalerSecondes(Entrees& entrees) {
     for (size_t i = 1; i < entrees.size(); ++i) {
         const EntreeNotation& avant = entrees[i - 1];
         entrees[i].Decale = entrees[i].PosNote - avant.PosNote <= 1 && !avant.Decale;
@@ -148,7 +157,7 @@ NotationCellule CalculerNotation(const cPartition& song, int m, int p) {
     MemoireAccidentels memoire;
     for (int a = 1; a <= cell->NbAccords(); ++a) {
         const cAccord& b = *cell->Accord(a);
-        std::vector<EntreeNotation>& entrees = notation[static_cast<size_t>(a - 1)].Entrees;
+        Entrees& entrees = notation[static_cast<size_t>(a - 1)].Entrees;
         for (int i = 1; i <= std::min(b.NbNotes(), t->NbCordes); ++i) {
             const cNote& n = *b.Note(i);
             if (n.Genre == NoteAbsente) continue;
@@ -169,10 +178,8 @@ NotationCellule CalculerNotation(const cPartition& song, int m, int p) {
                 const int frette = std::max<int>(n.Effets->Appogiature->Frette, 0);
                 e.PosGrace = PositionPortee(frette + accordage + (t->Batterie ? 0 : t->Capo), k);
             }
-            entrees.push_back(e);
+            Inserer(entrees, e);
         }
-        std::stable_sort(entrees.begin(), entrees.end(),
-                         [](const EntreeNotation& x, const EntreeNotation& y) { return x.PosNote < y.PosNote; });
         DecalerSecondes(entrees);
     }
     if (!t->Batterie)

@@ -9,7 +9,9 @@
 
 #include <vector>
 
+#include "model/Limits.h"
 #include "model/Partition.h"
+#include "model/PetitVecteur.h"
 
 namespace tablo {
 
@@ -29,7 +31,7 @@ struct EntreeNotation {
 
 // The entries of one beat, lowest position first.
 struct NotationAccord {
-    std::vector<EntreeNotation> Entrees;
+    PetitVecteur<EntreeNotation, MaxCordes> Entrees;
     // The entry of a string's note, null when the string has none.
     const EntreeNotation* DeLaCorde(int corde) const;
     // `PositionNote`: the position of a string's note, 0 when the string has none.

@@ -85,7 +85,10 @@ TEST_P(MemoireTest, AccidentalsRememberTheMeasure) {
     Poser(s, 1, accords);
     const NotationCellule n = CalculerNotation(s, 1, 1);
     std::vector<int> signes;
-    for (const NotationAccord& a : n) signes.push_back(a.Entrees.at(0).AccDessin);
+    for (const NotationAccord& a : n) {
+        EXPECT_EQ(a.Entrees.size(), 1u);
+        if (!a.Entrees.empty()) signes.push_back(a.Entrees[0].AccDessin);
+    }
     EXPECT_EQ(signes, k.signes) << k.nom;
 }
 

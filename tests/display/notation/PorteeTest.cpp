@@ -180,6 +180,32 @@ TEST(Portee, AccidentalAndLedgerLinesOfALowNote) {
     EXPECT_LT(signes[0].points[0].x, x - 7);  // left of the head
 }
 
+TEST(Portee, DrumsDrawTheirKeysHeadsOnTheirLines) {
+    cPartition s = test::Grille(1, 1);
+    cPiste& t = *s.Piste(1);
+    t.Batterie = true;
+    for (int c = 1; c <= 6; ++c) t.Accordage[c] = 0;
+    Poser(s, 1, {{0, {{1, 42}, {5, 38}, {6, 36}}}, {0, {{1, 46}}}, {0, {{1, 49}}}, {0, {{2, 60}}}});
+    s.EditerCellule(1, 1)->Accord(2)->Note(1)->VarianteBatterie = 8;
+    Dessin d = Dessiner(s, 1);
+    const int yBase = d.metriques.YBaseNotation;
+    struct Attendu {
+        char tete;
+        int position;
+    };
+    for (const Attendu& k : {Attendu{'^', 39}, Attendu{'B', 34}, Attendu{'B', 29}, Attendu{'b', 39}, Attendu{'_', 39},
+                             Attendu{'.', 34}}) {
+        const auto tetes = Symboles(*d.canvas, k.tete);
+        const bool trouve = std::any_of(tetes.begin(), tetes.end(), [&](const CanvasCall& c) {
+            return c.points[0].y == YPosition(yBase, k.position);
+        });
+        EXPECT_TRUE(trouve) << k.tete << " at " << k.position;
+    }
+    // No key signature or accidental on a drum staff, and the percussion clef.
+    for (char signe : {'D', 'E', 'F'}) EXPECT_TRUE(Symboles(*d.canvas, signe).empty());
+    EXPECT_EQ(Symboles(*d.canvas, ']').size(), 1u);
+}
+
 TEST(Portee, TheStaffCursorBoxesItsPosition) {
     cPartition s = test::Grille(1, 1);
     Poser(s, 1, {{0, {{1, 0}}}});
