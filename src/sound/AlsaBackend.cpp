@@ -1,6 +1,7 @@
 #include "sound/AlsaBackend.h"
 
 #include <rtmidi/RtMidi.h>
+#include <unistd.h>
 
 namespace tablo {
 
@@ -10,6 +11,11 @@ constexpr const char* kClient = "Tablomatic";
 
 // The ALSA API is named: RtMidi's automatic choice may pick JACK, which crashes without a server.
 std::unique_ptr<RtMidiOut> MakeClient(std::string& error) {
+    // Without a sequencer device RtMidi and ALSA would print their failure before throwing.
+    if (::access("/dev/snd/seq", R_OK | W_OK) != 0) {
+        error = "no ALSA sequencer";
+        return nullptr;
+    }
     try {
         auto out = std::make_unique<RtMidiOut>(RtMidi::LINUX_ALSA, kClient);
         // Errors come back as exceptions or return values, never as text on the console.
