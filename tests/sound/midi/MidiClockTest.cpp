@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "sound/MidiClock.h"
 #include "sound/MidiOut.h"
 #include "sound/MidiOutputs.h"
+#include "sound/MidiPacer.h"
 #include "sound/RecorderBackend.h"
 
 namespace tablo::test {
@@ -218,6 +222,29 @@ TEST_F(ClockTest, SendNowBypassesTheQueue) {
     out->SendNow(Msg(0, 0xB0, 7, 200));  // not a valid data byte
     EXPECT_EQ(Played(), (std::vector{Rec(0, 0xB0, 7, 100)}));
     EXPECT_EQ(out->Pending(), 1u);
+}
+
+TEST(MidiPacer, PlaysInRealTimeFromItsOwnThread) {
+    SteadyTimeSource steady;
+    ManualDispatcher ui;
+    std::atomic<int> ranOut{0};
+    MidiClock clock(steady, ui, [&](MidiNotice n, int) { ranOut += n == MidiNotice::RanOut; });
+    auto recording = std::make_shared<Recording>();
+    MidiOut out(clock, std::make_unique<RecorderDevice>(recording, 1), 1);
+    out.PutMidiOut(Msg(0, 0x90, 60, 100));
+    out.PutMidiOut(Msg(10, 0x80, 60, 80));
+    clock.StartSync();
+    {
+        MidiPacer pacer(clock);
+        // Not a timing check: only that the thread plays the queue out, whatever the load.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (recording->Messages().size() < 2 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(recording->Messages().size(), 2u);
+    EXPECT_EQ(recording->Messages()[1].Tick, 10);
+    ui.RunPending();
+    EXPECT_EQ(ranOut, 1);
 }
 
 TEST(MidiOutputs, DevicesAreNumberedAcrossBackEndsInOrder) {
