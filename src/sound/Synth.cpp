@@ -61,6 +61,7 @@ std::unique_ptr<Synth> Synth::Create(const SynthOptions& options, std::string& e
     fluid_settings_setint(h->settings, "synth.midi-channels", 16 * kPorts);
     fluid_settings_setnum(h->settings, "synth.sample-rate", options.SampleRate);
     fluid_settings_setnum(h->settings, "synth.gain", options.Gain);
+    fluid_settings_setint(h->settings, "synth.polyphony", options.Polyphony);
     fluid_settings_setint(h->settings, "synth.reverb.active", options.Effects ? 1 : 0);
     fluid_settings_setint(h->settings, "synth.chorus.active", options.Effects ? 1 : 0);
     // The default General MIDI font is large: load a preset's samples only once it is chosen,
@@ -83,6 +84,7 @@ std::unique_ptr<Synth> Synth::Create(const SynthOptions& options, std::string& e
             fluid_synth_program_change(h->synth, channel, 0);
         }
     }
+    fluid_synth_set_interp_method(h->synth, -1, options.Interpolation);
     double rate = options.SampleRate;
     fluid_settings_getnum(h->settings, "synth.sample-rate", &rate);
     return std::unique_ptr<Synth>(new Synth(std::move(h), static_cast<int>(rate)));
@@ -128,6 +130,10 @@ void Synth::Send(int port, std::uint8_t status, std::uint8_t data1, std::uint8_t
 
 void Synth::Render(std::int16_t* interleaved, int frames) {
     fluid_synth_write_s16(h_->synth, frames, interleaved, 0, 2, interleaved, 1, 2);
+}
+
+int Synth::ActiveVoices() const {
+    return fluid_synth_get_active_voice_count(h_->synth);
 }
 
 bool Synth::ClaimPort(int port) {

@@ -16,6 +16,12 @@ struct SynthOptions {
     double Gain = 0.4;
     // Reverb and chorus of the sound font's presets; off makes offline rendering cheaper.
     bool Effects = true;
+    // Sample interpolation: 1 linear, 4 fourth order (FluidSynth's default), 7 seventh order.
+    int Interpolation = 4;
+    // Voices at once; past it the quietest ringing-out voices are taken for new notes. The
+    // default font sounds most notes with two voices whose release rings for seconds: a strummed
+    // song keeps 130 voices busy with no audible gain over 64, at twice the cost.
+    int Polyphony = 64;
 };
 
 // The built-in synthesizer: one FluidSynth instance with 16 channels for each of the four song
@@ -45,6 +51,8 @@ public:
     // Renders `frames` stereo frames, interleaved left and right.
     void Render(std::int16_t* interleaved, int frames);
     int SampleRate() const { return sampleRate_; }
+    // Voices sounding now (notes still ringing out count).
+    int ActiveVoices() const;
 
     // A port's 16 channels serve one open output at a time.
     bool ClaimPort(int port);
