@@ -20,6 +20,20 @@ struct TimedMidiMessage {
 
 // Anything that takes messages in order: an output device, a file track, a test recorder.
 // Channel set-up messages are handed to one directly, not through the event stacks.
+// Data bytes that follow a channel status (program change and channel pressure take one);
+// -1 for a byte that is not a channel status.
+constexpr int MidiDataBytes(std::uint8_t status) {
+    if (status < 0x80 || status >= 0xF0) return -1;
+    const int kind = status & 0xF0;
+    return kind == 0xC0 || kind == 0xD0 ? 1 : 2;
+}
+
+// A channel message whose bytes a device or a file can take as they are.
+constexpr bool MessageCanal(const TimedMidiMessage& m) {
+    const int n = MidiDataBytes(m.Status);
+    return n > 0 && m.Data1 < 0x80 && (n == 1 || m.Data2 < 0x80);
+}
+
 class MidiSink {
 public:
     virtual ~MidiSink() = default;

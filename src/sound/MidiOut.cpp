@@ -1,0 +1,69 @@
+#include "sound/MidiOut.h"
+
+#include <algorithm>
+
+namespace tablo {
+
+namespace {
+constexpr std::uint8_t kAllSoundOff = 120;
+constexpr std::uint8_t kAllNotesOff = 123;
+}  // namespace
+
+MidiOut::MidiOut(MidiClock& clock, std::unique_ptr<MidiDevice> device, int port)
+    : clock_(&clock), device_(std::move(device)), port_(port) {
+    clock_->Attach(this);
+}
+
+MidiOut::~MidiOut() {
+    if (!clock_) {
+        DropAndSilenceLocked(0);
+        return;
+    }
+    const std::int64_t tick = clock_->GetPosition();
+    clock_->Detach(this);
+    // Detached: the clock's thread no longer reaches this output.
+    DropAndSilenceLocked(tick);
+}
+
+void MidiOut::PutMidiOut(const TimedMidiMessage& message) {
+    if (!clock_) return;
+    std::lock_guard lock(clock_->mutex_);
+    lastTick_ += std::max(0, message.Delta);
+    if (MessageCanal(message)) queue_.push_back({lastTick_, message.Status, message.Data1, message.Data2});
+}
+
+void MidiOut::SendNow(const TimedMidiMessage& message) {
+    if (!clock_ || !MessageCanal(message)) return;
+    std::lock_guard lock(clock_->mutex_);
+    device_->Send(message.Status, message.Data1, message.Data2,
+                  static_cast<std::int64_t>(clock_->PositionLocked()));
+}
+
+std::size_t MidiOut::Pending() const {
+    if (!clock_) return 0;
+    std::lock_guard lock(clock_->mutex_);
+    return queue_.size();
+}
+
+void MidiOut::PlayDueLocked(std::int64_t position, std::size_t lowWater, MidiClock::Notices& notices) {
+    const std::size_t before = queue_.size();
+    while (!queue_.empty() && queue_.front().tick <= position) {
+        const Queued q = queue_.front();
+        queue_.pop_front();
+        device_->Send(q.status, q.data1, q.data2, q.tick);
+    }
+    if (queue_.size() == before) return;
+    if (before >= lowWater && queue_.size() < lowWater) notices.emplace_back(MidiNotice::MoreWanted, port_);
+    if (queue_.empty()) notices.emplace_back(MidiNotice::RanOut, port_);
+}
+
+void MidiOut::DropAndSilenceLocked(std::int64_t tick) {
+    queue_.clear();
+    lastTick_ = 0;
+    for (std::uint8_t channel = 0; channel < 16; ++channel) {
+        device_->Send(0xB0 | channel, kAllNotesOff, 0, tick);
+        device_->Send(0xB0 | channel, kAllSoundOff, 0, tick);
+    }
+}
+
+}  // namespace tablo
