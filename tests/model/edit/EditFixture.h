@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -118,7 +119,10 @@ protected:
     VueTest vue;
     Editor editeur{song, undo, dialogues, vue};
 
-    EditionTest() { setSongContext(&contexte); }
+    EditionTest() {
+        setSongContext(&contexte);
+        contexte.niveaux = 1000;  // room for every step a test makes
+    }
     ~EditionTest() override { setSongContext(nullptr); }
 
     void Construire(int mesures, int accords) {
@@ -155,6 +159,12 @@ protected:
     }
     const cAccord& Beat(int m, int b) const { return *song.Cellule(m, 1)->Accord(b); }
     const cNote& Note(int m, int b, int corde) const { return *Beat(m, b).Note(corde); }
+    // Runs an operation and checks that it made exactly one undo step, or none when refused.
+    void Verifier(bool attendu, const std::function<bool()>& operation) {
+        const int avant = undo.NbEtats();
+        EXPECT_EQ(operation(), attendu);
+        EXPECT_EQ(undo.NbEtats(), avant + (attendu ? 1 : 0));
+    }
     // Re-records the base snapshot after notes were written straight into the song.
     void Base() {
         undo.Vider();
