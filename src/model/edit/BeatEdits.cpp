@@ -104,13 +104,8 @@ bool Editor::ChangerDureeAccord(int valeur, TypeDuree type) {
     Ouvrir();
     const Cible c = Editer();
     cAccord& b = *c.Beat;
-    switch (type) {
-    case TypeDuree::Duree: b.Duree = static_cast<std::int8_t>(valeur); break;
-    case TypeDuree::Pointe: b.Pointe = !b.Pointe; break;
     // Choosing the beat's own tuplet again removes it.
-    case TypeDuree::Triolet: b.Triolet = valeur == b.Triolet ? 1 : valeur; break;
-    }
-    b.CalculerDuree();
+    AppliquerTypeDuree(b, type, valeur, valeur == b.Triolet ? 1 : valeur);
     b.AppliquerDureeAuxNotes();
     song_.CalculerDureeTotale(c.Mesure, c.Piste);
     FermerCible(c);

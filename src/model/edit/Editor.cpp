@@ -40,12 +40,7 @@ void Editor::Fermer(int mesure, int piste, bool joue) {
 
 void Editor::LierSlot(cNote& n) {
     n.Genre = NoteLiee;
-    n.Effets.reset();
-    n.Sugeree = false;
-    n.Accentued = false;
-    n.DoigteMG = -1;
-    n.DoigteMD = -1;
-    n.Dynamic = DynamiqueDefaut;
+    n.EffacerAttributs();
 }
 
 // ---------------------------------------------------------------- undo

@@ -9,6 +9,17 @@ namespace tablo {
 
 // What a duration command changes: the length code, the dot, or the tuplet.
 enum class TypeDuree { Duree, Pointe, Triolet };
+// Applies a duration command to a beat or a note: the code `valeur`, a toggled dot, or the tuplet
+// `triolet` the caller chose; then recomputes the length in ticks.
+template <class T>
+void AppliquerTypeDuree(T& x, TypeDuree type, int valeur, int triolet) {
+    switch (type) {
+    case TypeDuree::Duree: x.Duree = static_cast<std::int8_t>(valeur); break;
+    case TypeDuree::Pointe: x.Pointe = !x.Pointe; break;
+    case TypeDuree::Triolet: x.Triolet = static_cast<decltype(x.Triolet)>(triolet); break;
+    }
+    x.CalculerDuree();
+}
 enum class Main { Gauche, Droite };
 // Towards string 1 (Haut) or towards the last string.
 enum class SensCorde { Haut, Bas };

@@ -68,12 +68,7 @@ bool Editor::ChangerDureeNote(int valeur, TypeDuree type) {
     Ouvrir();
     const Cible c = Editer();
     cNote& n = *c.Note;
-    switch (type) {
-    case TypeDuree::Duree: n.Duree = static_cast<std::int8_t>(valeur); break;
-    case TypeDuree::Pointe: n.Pointe = !n.Pointe; break;
-    case TypeDuree::Triolet: n.Triolet = static_cast<std::int8_t>(n.Triolet == 1 ? c.Beat->Triolet : 1); break;
-    }
-    n.CalculerDuree();
+    AppliquerTypeDuree(n, type, valeur, n.Triolet == 1 ? c.Beat->Triolet : 1);
     n.DureeIndependante = n.DureeTicks != c.Beat->DureeTicks;
     FermerCible(c);
     return true;
