@@ -144,7 +144,7 @@ bool Editor::DeplacerNoteCorde(SensCorde sens) {
         cible.Frette = static_cast<std::int8_t>(*frette);
         c.Beat->ReinitialiserNote(*c.Note);
         if (song_.Curseur.Corde >= 1) song_.Curseur.Corde = i;
-        FermerCible(c, true);
+        FermerCible(c);
         return true;
     }
     return false;
