@@ -18,6 +18,8 @@ constexpr const char* kConfig = "Config";
 constexpr std::int32_t kVersionEcrite = 400;
 // A notice longer than this is taken as a damaged count, not as lines to make up.
 constexpr std::int32_t kMaxLignesNotice = 1000;
+constexpr std::int32_t kMinUndoLevels = 2;
+constexpr std::int32_t kMaxUndoLevels = 1000;
 
 // One key of a section and the field it fills. Reading and writing walk the same rows, so that
 // every key written is read back into the field it came from, in the order of the file.
@@ -132,6 +134,7 @@ const ConfigRows& ConfigHead() {
         v.push_back(Member("TXOnlinePeriod", &C::TXOnlinePeriod));
         v.push_back(Member("TXOnlineAuto", &C::TXOnlineAuto));
         v.push_back(Member("NoUndoRedo", &C::NoUndoRedo));
+        v.push_back(Member("UndoLevels", &C::UndoLevels));
         v.push_back(Member("DateLastTXOnline", &C::DateLastTXOnline));
         for (int n = 0; n < NbPorts; ++n)
             v.push_back({"LimitBend" + std::to_string(n + 1), [n](C& c) -> Ref { return &c.LimitBend[size_t(n)]; }});
@@ -314,6 +317,8 @@ void LireReglages(const IniFile& ini, Reglages& r) {
     ReadRows(ini, kConfig, ConfigHead(), r.Config);
     ReadNotice(ini, r.Config.DefaultInfo);
     ReadRows(ini, kConfig, ConfigTail(), r.Config);
+    // A hand-edited file must not ask for an undo store that cannot undo, or one that exhausts memory.
+    r.Config.UndoLevels = std::clamp(r.Config.UndoLevels, kMinUndoLevels, kMaxUndoLevels);
     for (int s = 0; s < NbStyles; ++s) ReadRows(ini, SectionEcran(s), EcranRows(), r.ParamEcran[size_t(s)]);
     for (int s = 0; s < NbStyles; ++s) ReadRows(ini, SectionImp(s), ImpRows(), r.ParamImp[size_t(s)]);
     r.ChordsLib = ReadChordLibrary(ini);

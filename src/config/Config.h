@@ -64,6 +64,7 @@ struct cConfig {
     std::int32_t TXOnlinePeriod = 3;
     bool TXOnlineAuto = false;
     bool NoUndoRedo = false;
+    std::int32_t UndoLevels = 5;  // snapshots the undo store keeps, 2..1000
     std::string DateLastTXOnline = "20030129";
     std::array<bool, NbPorts> LimitBend{};  // "LimitBend1".."LimitBend4"
     bool PremMidiSetup = true;

@@ -24,6 +24,10 @@ public:
     int defaultDynamic() const override { return reglages().Config.DynamiqueDefaut; }
     bool autoBackupEnabled() const override { return reglages().Config.AutoBackup; }
     int autoBackupEvery() const override { return reglages().Config.AutoBackupEvery; }
+    bool undoDisabled() const override { return reglages().Config.NoUndoRedo; }
+    int undoLevels() const override { return reglages().Config.UndoLevels; }
+    int brushSpeed() const override { return reglages().Config.BrushDuration; }
+    void setBrushSpeed(int v) override { reglages().Config.BrushDuration = v; }
     bool isCurrentSong(const cPartition& s) const override { return &s == courante; }
     int noteAtStaffPosition(const cPartition& song, int position) const override {
         return noteALaPortee ? noteALaPortee(song, position) : 0;

@@ -13,6 +13,15 @@ void cNote::DecomposerDuree() {
     Triolet = static_cast<std::int8_t>(d.Triolet);
 }
 
+void cNote::EffacerAttributs() {
+    Effets.reset();
+    Sugeree = false;
+    Accentued = false;
+    DoigteMG = -1;
+    DoigteMD = -1;
+    Dynamic = DynamiqueDefaut;
+}
+
 void cNote::NettoyerEffetsNote() {
     if (Effets && Effets->EstVide()) Effets.reset();
 }
@@ -78,12 +87,7 @@ void cAccord::AppliquerDureeAuxNotes() {
 }
 
 void cAccord::ReinitialiserNote(cNote& n) const {
-    n.Effets.reset();
-    n.Sugeree = false;
-    n.Accentued = false;
-    n.DoigteMG = -1;
-    n.DoigteMD = -1;
-    n.Dynamic = DynamiqueDefaut;
+    n.EffacerAttributs();
     n.Genre = NoteAbsente;
     n.DureeIndependante = false;
     n.Duree = Duree;

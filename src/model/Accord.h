@@ -42,6 +42,8 @@ struct cNote {
 
     void CalculerDuree();
     void DecomposerDuree();
+    // Back to a plain note: no effects, ghost or accent, no fingering, the default dynamic.
+    void EffacerAttributs();
     // Drops the effects object when nothing in it is set.
     void NettoyerEffetsNote();
     // The effects object, created empty when absent.

@@ -23,6 +23,12 @@ public:
     virtual int defaultDynamic() const { return 6; }
     virtual bool autoBackupEnabled() const { return false; }
     virtual int autoBackupEvery() const { return 10; }
+    // Undo: switched off entirely, and how many snapshots the store keeps (2..1000).
+    virtual bool undoDisabled() const { return false; }
+    virtual int undoLevels() const { return 5; }
+    // The stroke speed (1..6) a new brush starts with, remembered from the last brush dialog.
+    virtual int brushSpeed() const { return 4; }
+    virtual void setBrushSpeed(int) {}
     // Writes the song to the backup file; failures are the implementation's to swallow.
     virtual void writeAutoBackup(const cPartition&) {}
     // Whether a song is the one the editor shows (saving it also refreshes the backup).

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -60,7 +61,8 @@ std::vector<Row<cConfig>> ConfigRows() {
                      FIELD(C, PlayEffects), FIELD(C, PlayRepeats), FIELD(C, ExportEffects), FIELD(C, ExportRepeats),
                      FIELD(C, UseRMTF), FIELD(C, AlwaysAddBass), FIELD(C, NoteFollowingRectangle),
                      FIELD(C, NoteFollowingTriangle), FIELD(C, NoteFollowingColor), FIELD(C, TXOnlinePeriod),
-                     FIELD(C, TXOnlineAuto), FIELD(C, NoUndoRedo), FIELD(C, DateLastTXOnline)})
+                     FIELD(C, TXOnlineAuto), FIELD(C, NoUndoRedo), FIELD(C, UndoLevels),
+                     FIELD(C, DateLastTXOnline)})
         v.push_back(row);
     for (int n = 0; n < 4; ++n)
         v.push_back({"LimitBend" + std::to_string(n + 1), [n](C& c) -> Ref { return &c.LimitBend[size_t(n)]; }});
@@ -217,6 +219,7 @@ TEST(Settings, EveryKeyOfEverySectionRoundTrips) {
         Reglages expected = r;
         expected.Config.Version = 400;         // the version written, whatever was read
         expected.Config.DynamiqueDefaut = 6;   // never stored
+        expected.Config.UndoLevels = std::clamp(r.Config.UndoLevels, 2, 1000);  // out of range on purpose
         EXPECT_TRUE(back.Config == expected.Config);
         for (int s = 0; s < 4; ++s) {
             EXPECT_TRUE(back.ParamEcran[size_t(s)] == expected.ParamEcran[size_t(s)]) << kScreenSections[s];
@@ -464,6 +467,20 @@ TEST(Settings, TheDefaultNoticeIsBoundedAndLeavesNoStaleLines) {
     EXPECT_EQ(ini.Find("Config", "Def_Info_Notice1"), "z");
     EXPECT_FALSE(ini.Has("Config", "Def_Info_Notice2"));
     EXPECT_FALSE(ini.Has("Config", "Def_Info_Notice3"));
+}
+
+TEST(Settings, UndoLevelsStayWithinTwoAndAThousand) {
+    const std::pair<const char*, int> cases[] = {
+        {"", 5}, {"UndoLevels=x\n", 5}, {"UndoLevels=1\n", 2}, {"UndoLevels=-7\n", 2},
+        {"UndoLevels=2\n", 2}, {"UndoLevels=40\n", 40}, {"UndoLevels=1000\n", 1000}, {"UndoLevels=1001\n", 1000},
+    };
+    for (const auto& [config, levels] : cases) {
+        IniFile ini;
+        ini.Parse(std::string("[Config]\n") + config);
+        Reglages r;
+        LireReglages(ini, r);
+        EXPECT_EQ(r.Config.UndoLevels, levels) << config;
+    }
 }
 
 TEST(Settings, HelpLanguageFollowsTheSettingOrThePatch) {

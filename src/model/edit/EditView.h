@@ -1,0 +1,30 @@
+#pragma once
+
+namespace tablo {
+
+// What an edit asks of the window around the song: re-layout, repaint, playback. Every call has
+// a default that does nothing, so that the model can be edited headless.
+class EditView {
+public:
+    virtual ~EditView() = default;
+
+    // One cell changed: lay it out again, repaint, redraw the track's overview row.
+    virtual void CelluleModifiee(int /*mesure*/, int /*piste*/) {}
+    // The whole song may have changed (undo, redo, a file loaded): stop and rebuild playback,
+    // show the tempo, lay out and repaint every track, refresh the tool windows and the title.
+    virtual void PartitionRemplacee() {}
+    // An entry half done (the first digit of a two-digit fret) is dropped by any edit.
+    virtual void EffacerSaisieEnAttente() {}
+    // The edit changed sounding notes: play the current beat when entry playback is on.
+    virtual void JouerAccordCourant() {}
+    // Whether the "dynamic applies to the whole beat" command is checked.
+    virtual bool DynamiqueSurAccord() const { return false; }
+    // Whether playback runs: Undo and Redo stay disabled meanwhile.
+    virtual bool LectureEnCours() const { return false; }
+    // Lays one lyric line out onto the lyrics track, from beat `debut` on.
+    virtual void DistribuerParoles(int /*ligne*/, int /*debut*/) {}
+    // Save is enabled (disabled) after the song changed (was saved or loaded).
+    virtual void ActiverEnregistrer(bool /*actif*/) {}
+};
+
+}  // namespace tablo
