@@ -84,7 +84,10 @@ private:
     std::optional<T> Prendre(std::deque<std::optional<T>>& file) {
         ++ouverts;
         if (file.empty()) return std::nullopt;
-        std::optional<T> r = std::move(file.front());
+        // Swapped out rather than moved: GCC at -O3 takes the move of an optional holding a
+        // vector for a read of uninitialised memory.
+        std::optional<T> r;
+        r.swap(file.front());
         file.pop_front();
         return r;
     }

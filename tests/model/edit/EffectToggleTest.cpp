@@ -117,7 +117,9 @@ TEST_F(EffectToggleTest, PreconditionsOnTheNoteAndTheBeat) {
         Aller(1, 1, c.place == Vide ? 2 : 1);
         const cAccord avant = B();
         Verifier(c.accepte, [&] { return editeur.BasculerEffet(c.code); });
-        if (!c.accepte) EXPECT_EQ(B(), avant);
+        if (!c.accepte) {
+            EXPECT_EQ(B(), avant);
+        }
     }
 }
 
