@@ -59,6 +59,7 @@ void QtCanvas::Begin(QPaintDevice& device) {
     ownPainter_ = std::make_unique<QPainter>(&device);
     painter_ = ownPainter_.get();
     painter_->setRenderHint(QPainter::TextAntialiasing, true);
+    fonts_.clear();  // metrics belong to a device
 }
 
 int QtCanvas::width() const {
@@ -190,18 +191,37 @@ QFont QtCanvas::QtFont() const {
     return qfont;
 }
 
+QtCanvas::FontEntry& QtCanvas::CurrentFont() const {
+    const Font& f = font();
+    const auto same = [&](const std::unique_ptr<FontEntry>& e) {
+        return e->key.name == f.name && e->key.size == f.size && e->key.bold == f.bold && e->key.italic == f.italic;
+    };
+    if (auto it = std::find_if(fonts_.begin(), fonts_.end(), same); it != fonts_.end()) return **it;
+    // A canvas meets few fonts; should a caller cycle through many, start again.
+    constexpr size_t MaxFonts = 32;
+    if (fonts_.size() >= MaxFonts) fonts_.clear();
+    const QFont qfont = QtFont();
+    fonts_.push_back(std::make_unique<FontEntry>(FontEntry{f, qfont, QFontMetrics(qfont, painter_->device()), {}}));
+    return *fonts_.back();
+}
+
 void QtCanvas::drawText(Point topLeft, std::string_view utf8) {
     if (utf8.empty()) return;
-    const QFont qfont = QtFont();
-    const QFontMetrics metrics(qfont, painter_->device());
-    painter_->setFont(qfont);
+    const FontEntry& f = CurrentFont();
+    painter_->setFont(f.font);
     painter_->setPen(ToQColor(font().colour));
-    painter_->drawText(QPoint(topLeft.x, topLeft.y + metrics.ascent()), FromUtf8(utf8));
+    painter_->drawText(QPoint(topLeft.x, topLeft.y + f.metrics.ascent()), FromUtf8(utf8));
 }
 
 Size QtCanvas::textSize(std::string_view utf8) const {
-    const QFontMetrics metrics(QtFont(), painter_->device());
-    return {metrics.horizontalAdvance(FromUtf8(utf8)), metrics.height()};
+    FontEntry& f = CurrentFont();
+    constexpr size_t MaxWidths = 4096;
+    auto it = f.widths.find(std::string(utf8));
+    if (it == f.widths.end()) {
+        if (f.widths.size() >= MaxWidths) f.widths.clear();
+        it = f.widths.emplace(std::string(utf8), f.metrics.horizontalAdvance(FromUtf8(utf8))).first;
+    }
+    return {it->second, f.metrics.height()};
 }
 
 double QtCanvas::SymbolEm(int size) const { return size * static_cast<double>(dpi_) / 72.0; }

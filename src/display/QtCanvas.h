@@ -6,8 +6,14 @@
 #include <QImage>
 #include <QPainter>
 
+#include <QFont>
+#include <QFontMetrics>
+
 #include <memory>
 #include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "display/Canvas.h"
 
@@ -57,8 +63,18 @@ public:
     static QColor ToQColor(Colour colour);
 
 private:
+    // A font in Qt's terms with its metrics and the widths measured in it. Building a QFont and
+    // its metrics costs more than drawing a fret number, and the score uses a handful of fonts
+    // for thousands of short texts, so both are kept.
+    struct FontEntry {
+        Font key;
+        QFont font;
+        QFontMetrics metrics;
+        std::unordered_map<std::string, int> widths;
+    };
     void Begin(QPaintDevice& device);
     QFont QtFont() const;
+    FontEntry& CurrentFont() const;
     bool UsePen();
     double SymbolEm(int size) const;
 
@@ -67,6 +83,7 @@ private:
     QPainter* painter_ = nullptr;
     int dpi_ = 96;
     const SymbolFont* symbols_ = nullptr;
+    mutable std::vector<std::unique_ptr<FontEntry>> fonts_;
 };
 
 }  // namespace tablo

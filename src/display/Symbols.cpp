@@ -374,7 +374,9 @@ SymbolFont::Extent SymbolFont::measure(std::string_view codes, double emPixels) 
 void SymbolFont::paint(QPainter& painter, std::string_view codes, double x, double centreY, double emPixels,
                        Colour colour) const {
     if (!impl_->available || emPixels <= 0 || !CanUseRawFonts()) return;
-    std::vector<Impl::Placed> placed;
+    // A score paints thousands of symbols a screen: the list is reused rather than reallocated.
+    thread_local std::vector<Impl::Placed> placed;
+    placed.clear();
     const Impl::RunBoxes run = impl_->Layout(codes, placed);
     if (placed.empty()) return;
 
@@ -384,7 +386,11 @@ void SymbolFont::paint(QPainter& painter, std::string_view codes, double x, doub
     const double baseline = centreY + (run.anchor.yMin + run.anchor.yMax) / 2 * unit;
     const QColor qcolour(RedOf(colour), GreenOf(colour), BlueOf(colour));
 
-    painter.save();
+    // Only what is changed here is put back; a full save() and restore() of the painter costs
+    // more than the glyph itself.
+    const QPen penAvant = painter.pen();
+    const QBrush brushAvant = painter.brush();
+    const QPainter::RenderHints hintsAvant = painter.renderHints();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setPen(qcolour);
@@ -419,7 +425,10 @@ void SymbolFont::paint(QPainter& painter, std::string_view codes, double x, doub
         glyphRun.setPositions(positions);
         painter.drawGlyphRun(QPointF(penX, baseline), glyphRun);
     }
-    painter.restore();
+    painter.setPen(penAvant);
+    painter.setBrush(brushAvant);
+    painter.setRenderHints(hintsAvant, true);
+    painter.setRenderHints(~hintsAvant, false);
 }
 
 }  // namespace tablo
