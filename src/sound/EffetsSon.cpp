@@ -10,8 +10,6 @@ namespace tablo {
 
 namespace {
 
-double Arrondi(double v) { return std::nearbyint(v); }
-
 bool DouzeCordes(const ContexteAccord& c, int corde) { return c.Piste->DouzeStrings && corde > 2; }
 
 void Allumer(const ContexteAccord& c, int canal, int corde, int touche, int velocite, double t) {

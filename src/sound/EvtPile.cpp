@@ -1,5 +1,6 @@
 #include "EvtPile.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "model/Partition.h"
@@ -16,11 +17,12 @@ cBasePile::cBasePile(const cPiste* piste, const CanalMidi* canal) : Piste(piste)
     Tremolo = canal->Tremolo;
 }
 
-void cBasePile::Inserer(const cEvtPile& e) {
-    // Events of a beat arrive nearly in order, so the place is looked for from the back.
-    std::size_t i = evts_.size();
-    while (i > debut_ && evts_[i - 1].Temps > e.Temps) --i;
-    evts_.insert(evts_.begin() + static_cast<std::ptrdiff_t>(i), e);
+void cBasePile::InsererAvant(const cEvtPile& e) {
+    // The effects of a beat's notes interleave in time, so the place can lie well back from the
+    // end: a binary search behind every event of the same or an earlier time.
+    const auto place = std::upper_bound(evts_.begin() + static_cast<std::ptrdiff_t>(debut_), evts_.end(), e.Temps,
+                                        [](double t, const cEvtPile& x) { return t < x.Temps; });
+    evts_.insert(place, e);
 }
 
 cEvtPile cBasePile::Prendre() {

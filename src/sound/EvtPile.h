@@ -44,7 +44,10 @@ public:
     std::int32_t Volume = 0, Balance = 0, Chorus = 0, Reverb = 0, Phaser = 0, Tremolo = 0;
 
     // Inserts behind every event whose time is less than or equal to its own.
-    void Inserer(const cEvtPile& e);
+    void Inserer(const cEvtPile& e) {
+        if (evts_.size() == debut_ || evts_.back().Temps <= e.Temps) evts_.push_back(e);
+        else InsererAvant(e);
+    }
     void Inserer(double temps, std::uint8_t statut, std::uint8_t d1, std::uint8_t d2, std::uint8_t d3 = 0) {
         Inserer(cEvtPile{temps, statut, d1, d2, d3});
     }
@@ -61,6 +64,8 @@ public:
     const cEvtPile* end() const { return evts_.data() + evts_.size(); }
 
 private:
+    void InsererAvant(const cEvtPile& e);
+
     std::vector<cEvtPile> evts_;
     std::size_t debut_ = 0;
 };

@@ -21,7 +21,7 @@ bool Dure(double ticks, double attendu) { return std::abs(ticks - attendu) < 1e-
 long PlaceDansCellule(const cMesurePiste& cell, int accord) {
     double s = 0;
     for (int i = 1; i < accord; ++i) s += cell.Accord(i)->DureeTicks;
-    return std::lround(std::nearbyint(s));
+    return std::lround(Arrondi(s));
 }
 
 // The string's next note when it is a played note (the slot where the sounding walk stopped).
@@ -228,9 +228,9 @@ void cGenerateur::NoteOnOff(const ContexteAccord& c, const ContexteNote& n, int 
     if (touche < 0) return;
 
     int v = Velocite(note.Dynamic);
-    if (adoucir) v = static_cast<int>(std::nearbyint(v * 9 / 10.0));
-    if (note.Effets && note.Effets->PM) v = static_cast<int>(std::nearbyint(v * 9 / 10.0));
-    if (semi) v = static_cast<int>(std::nearbyint(v * semi / 10.0));
+    if (adoucir) v = static_cast<int>(Arrondi(v * 9 / 10.0));
+    if (note.Effets && note.Effets->PM) v = static_cast<int>(Arrondi(v * 9 / 10.0));
+    if (semi) v = static_cast<int>(Arrondi(v * semi / 10.0));
     // A ghost note keeps the velocity of its dynamic.
 
     const double on = c.W0 + n.T - avance;

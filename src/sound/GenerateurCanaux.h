@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "MidiMessage.h"
@@ -15,6 +16,14 @@ inline constexpr std::uint8_t ControlChange = 0xB0;
 inline constexpr std::uint8_t ProgramChange = 0xC0;
 inline constexpr std::uint8_t PitchWheel = 0xE0;
 inline constexpr std::uint8_t CentreRoue = 64;
+
+// Rounds to the nearest integer, halves to even, as std::nearbyint does in the default rounding
+// mode, without a library call: adding and taking away 1.5 x 2^52 drops the fraction the way the
+// floating-point unit rounds. Generation rounds millions of times per song.
+inline double Arrondi(double x) {
+    if (!(std::abs(x) < 0x1p51)) return x;
+    return (x + 0x1.8p52) - 0x1.8p52;
+}
 
 // A data byte: 0..127 whatever the input, so that a damaged song cannot produce a status byte
 // where a data byte belongs.

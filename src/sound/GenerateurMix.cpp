@@ -28,7 +28,7 @@ cEvtPile EvenementTempo(double temps, int tempo) {
 
 int TempoEvenement(const cEvtPile& e) {
     const long us = (static_cast<long>(e.Donnee1) << 16) | (e.Donnee2 << 8) | e.Donnee3;
-    return us > 0 ? static_cast<int>(std::lround(std::nearbyint(60000000.0 / us))) : 0;
+    return us > 0 ? static_cast<int>(std::lround(Arrondi(60000000.0 / us))) : 0;
 }
 
 void cGenerateur::TableMix(cPile& port, cBasePile& pile, const cTableMixEvent& mix, double base) {
@@ -65,12 +65,12 @@ void cGenerateur::Rampe(cBasePile& pile, std::uint8_t controle, std::int32_t& co
     if (!pile.Piste) return;
     const int c = CanalPrincipal(*pile.Piste), e = CanalEffets(*pile.Piste);
     const long n = static_cast<long>(std::trunc(4 * quarts)) + 1;
-    const double debut = std::nearbyint(base);
+    const double debut = Arrondi(base);
     const double de = courante;
     for (long i = 0; i < n; ++i) {
         // c + (i + 1)(b - c) / n, times 8, with a single division.
         const double valeur = (de * n + static_cast<double>(i + 1) * (cible - de)) * 8 / static_cast<double>(n);
-        const std::uint8_t octet = Octet7(std::lround(std::nearbyint(valeur)));
+        const std::uint8_t octet = Octet7(std::lround(Arrondi(valeur)));
         const double t = debut + PasRampe * static_cast<double>(i);
         pile.Inserer(t, Statut(ControlChange, c), controle, octet);
         if (e != c) pile.Inserer(t, Statut(ControlChange, e), controle, octet);
@@ -79,14 +79,14 @@ void cGenerateur::Rampe(cBasePile& pile, std::uint8_t controle, std::int32_t& co
 }
 
 void cGenerateur::RampeTempo(int cible, double quarts, double base) {
-    const double debut = std::nearbyint(base);
+    const double debut = Arrondi(base);
     if (quarts == 0) {
         pileTempo_.Inserer(EvenementTempo(debut, cible));
     } else {
         const double de = etat_.TempoCourant > 0 ? etat_.TempoCourant : cible;
-        const long n = std::lround(std::nearbyint(4 * quarts));
+        const long n = std::lround(Arrondi(4 * quarts));
         for (long i = 1; i <= n; ++i) {
-            const int tempo = static_cast<int>(std::nearbyint(de + static_cast<double>(i) * (cible - de) / (4 * quarts)));
+            const int tempo = static_cast<int>(Arrondi(de + static_cast<double>(i) * (cible - de) / (4 * quarts)));
             pileTempo_.Inserer(EvenementTempo(debut + PasRampe * static_cast<double>(i), tempo));
         }
     }

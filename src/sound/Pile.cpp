@@ -1,5 +1,7 @@
 #include "Pile.h"
 
+#include <cmath>
+
 #include "GenerateurCanaux.h"
 #include "model/Partition.h"
 
@@ -23,6 +25,51 @@ void cPile::Preparer(const cPartition& song, int port, const cPiste* metronome) 
 
 cBasePile* cPile::PileMetronome() {
     return !Piles.empty() && Piles.back().EstMetronome ? &Piles.back() : nullptr;
+}
+
+bool cPile::TrierParTicks() {
+    std::size_t total = 0;
+    double tmin = 0, tmax = 0;
+    for (const cBasePile& p : Piles) {
+        if (p.EstVide()) continue;
+        const double a = p.Premier()->Temps, b = p.Dernier()->Temps;
+        tmin = total == 0 ? a : std::min(tmin, a);
+        tmax = total == 0 ? b : std::max(tmax, b);
+        total += p.Taille();
+    }
+    if (total == 0) return true;
+    const double etendue = std::floor(tmax) - std::floor(tmin);
+    // Not finite, or so sparse that the tick counters would outweigh the events.
+    if (!(etendue >= 0) || etendue > 8.0 * static_cast<double>(total) + 4096) return false;
+    const double base = std::floor(tmin);
+    const auto casier = [base](double t) { return static_cast<std::size_t>(std::floor(t) - base); };
+
+    casiers_.assign(static_cast<std::size_t>(etendue) + 2, 0);
+    for (const cBasePile& p : Piles)
+        for (const cEvtPile& e : p) ++casiers_[casier(e.Temps) + 1];
+    for (std::size_t i = 1; i < casiers_.size(); ++i) casiers_[i] += casiers_[i - 1];
+    tri_.resize(total);
+    // Stacks in track order, each in its own order: within a tick the order a merge gives to
+    // equal times is already there.
+    for (std::size_t i = 0; i < Piles.size(); ++i) {
+        for (const cEvtPile& e : Piles[i]) tri_[casiers_[casier(e.Temps)]++] = Trie{e, i};
+        Piles[i].Vider();
+    }
+    // Within one tick, fractions of a tick still order the events: a stable insertion sort, which
+    // finds the usual tick of equal times already sorted. casiers_[c] now ends tick c.
+    std::size_t debut = 0;
+    for (std::size_t c = 0; c + 1 < casiers_.size(); ++c) {
+        const std::size_t fin = casiers_[c];
+        for (std::size_t i = debut + 1; i < fin; ++i) {
+            if (!(tri_[i].e.Temps < tri_[i - 1].e.Temps)) continue;
+            const Trie x = tri_[i];
+            std::size_t j = i;
+            for (; j > debut && x.e.Temps < tri_[j - 1].e.Temps; --j) tri_[j] = tri_[j - 1];
+            tri_[j] = x;
+        }
+        debut = fin;
+    }
+    return true;
 }
 
 }  // namespace tablo

@@ -34,32 +34,75 @@ struct cPile {
     // equal times, and hands each to `recevoir(const cBasePile&, const cEvtPile&)`.
     template <class F>
     void Fusionner(F&& recevoir);
+
+private:
+    struct Trie {
+        cEvtPile e;
+        std::size_t pile;
+    };
+    // Puts every event, in merged order, into tri_ and empties the stacks; false (nothing done)
+    // when the events spread over too many ticks for one counting pass.
+    bool TrierParTicks();
+    template <class F>
+    void FusionnerTas(F&& recevoir);
+
+    std::vector<Trie> tri_;
+    std::vector<std::size_t> casiers_;
 };
 
 template <class F>
 void cPile::Fusionner(F&& recevoir) {
-    // A small heap of (time of the stack's first event, stack index): the smallest index wins a
-    // tie, which keeps the order a linear scan in track order would give.
-    using Entree = std::pair<double, std::size_t>;
+    // The stacks of one generated measure cover a few thousand ticks: a counting pass by whole tick
+    // sorts them in linear time. Events spread wider go through the heap.
+    if (TrierParTicks()) {
+        for (const Trie& t : tri_) recevoir(static_cast<const cBasePile&>(Piles[t.pile]), t.e);
+        tri_.clear();
+        return;
+    }
+    FusionnerTas(recevoir);
+}
+
+template <class F>
+void cPile::FusionnerTas(F&& recevoir) {
+    // A binary heap of (time of the stack's first event, stack index); the smaller index wins a
+    // tie, which keeps the order a scan of the stacks in track order would give. The stack just
+    // taken from is put back by sifting its new first event down from the top: consecutive events
+    // of one stack then cost a comparison or two.
+    struct Entree {
+        double temps;
+        std::size_t pile;
+        bool avant(const Entree& o) const { return temps < o.temps || (temps == o.temps && pile < o.pile); }
+    };
     std::vector<Entree> tas;
     tas.reserve(Piles.size());
-    const auto plusTard = [](const Entree& a, const Entree& b) {
-        return a.first > b.first || (a.first == b.first && a.second > b.second);
-    };
     for (std::size_t i = 0; i < Piles.size(); ++i)
-        if (const cEvtPile* e = Piles[i].Premier()) tas.emplace_back(e->Temps, i);
-    std::make_heap(tas.begin(), tas.end(), plusTard);
+        if (const cEvtPile* e = Piles[i].Premier()) tas.push_back({e->Temps, i});
+    const auto descendre = [&tas](std::size_t i) {
+        const std::size_t n = tas.size();
+        const Entree x = tas[i];
+        for (;;) {
+            std::size_t enfant = 2 * i + 1;
+            if (enfant >= n) break;
+            if (enfant + 1 < n && tas[enfant + 1].avant(tas[enfant])) ++enfant;
+            if (!tas[enfant].avant(x)) break;
+            tas[i] = tas[enfant];
+            i = enfant;
+        }
+        tas[i] = x;
+    };
+    for (std::size_t i = tas.size() / 2; i-- > 0;) descendre(i);
     while (!tas.empty()) {
-        std::pop_heap(tas.begin(), tas.end(), plusTard);
-        const std::size_t i = tas.back().second;
-        tas.pop_back();
-        cBasePile& pile = Piles[i];
+        cBasePile& pile = Piles[tas.front().pile];
         const cEvtPile e = pile.Prendre();
         recevoir(static_cast<const cBasePile&>(pile), e);
         if (const cEvtPile* suivant = pile.Premier()) {
-            tas.emplace_back(suivant->Temps, i);
-            std::push_heap(tas.begin(), tas.end(), plusTard);
+            tas.front().temps = suivant->Temps;
+        } else {
+            tas.front() = tas.back();
+            tas.pop_back();
+            if (tas.empty()) break;
         }
+        descendre(0);
     }
 }
 

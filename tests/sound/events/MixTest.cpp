@@ -213,5 +213,25 @@ TEST(Stacks, InsertionIsStableAndMergeKeepsTrackOrder) {
     EXPECT_TRUE(port.EstVide());
 }
 
+// Fractions of a tick order events of different stacks within one tick; events spread over a very
+// long time go through the other merge, with the same order.
+TEST(Stacks, MergeOrdersFractionsAndWideSpreads) {
+    for (double loin : {0.0, 1e9}) {
+        SCOPED_TRACE(loin);
+        cPile port;
+        port.Piles.resize(3);
+        port.Piles[0].Inserer(100.75, 0x90, 1, 0);
+        port.Piles[0].Inserer(101, 0x90, 2, 0);
+        port.Piles[1].Inserer(100.25, 0x90, 3, 0);
+        port.Piles[1].Inserer(100.75, 0x90, 4, 0);
+        port.Piles[2].Inserer(-60, 0x90, 5, 0);  // a grace note before the song's first beat
+        port.Piles[2].Inserer(100.25 + loin, 0x90, 6, 0);
+        std::vector<int> ordre;
+        port.Fusionner([&](const cBasePile&, const cEvtPile& e) { ordre.push_back(e.Donnee1); });
+        EXPECT_EQ(ordre, loin == 0 ? (std::vector<int>{5, 3, 6, 1, 4, 2}) : (std::vector<int>{5, 3, 1, 4, 2, 6}));
+        EXPECT_TRUE(port.EstVide());
+    }
+}
+
 }  // namespace
 }  // namespace tablo::test
