@@ -16,7 +16,7 @@ void Allumer(const ContexteAccord& c, int canal, int corde, int touche, int velo
     c.Pile->Inserer(t, Statut(NoteOn, canal), Octet7(touche), Octet7(velocite));
     // The octave string of a pair sounds a little after its partner; above the MIDI range it is left out.
     if (DouzeCordes(c, corde) && touche + 12 <= 127)
-        c.Pile->Inserer(t + 4, Statut(NoteOn, canal), Octet7(touche + 12), Octet7(std::lround(Arrondi(velocite * 8 / 10.0))));
+        c.Pile->Inserer(t + 4, Statut(NoteOn, canal), Octet7(touche + 12), Octet7(std::lround(ArrondiPair(velocite * 8 / 10.0))));
 }
 
 void Eteindre(const ContexteAccord& c, int canal, int corde, int touche, double t, double tOctave) {
@@ -46,7 +46,7 @@ double ContexteAccord::PlusLongueSonore() const {
 int Velocite(int dynamic) { return 16 * std::clamp(dynamic, 1, 8) - 1; }
 
 int VelociteRefrappe(int dynamic) {
-    return static_cast<int>(Arrondi(16.0 * std::clamp(dynamic, 1, 8) * 8 / 10)) - 1;
+    return static_cast<int>(ArrondiPair(16.0 * std::clamp(dynamic, 1, 8) * 8 / 10)) - 1;
 }
 
 int FretteJouee(const cPiste& t, int corde, int frette) {
@@ -79,12 +79,12 @@ int DecalageHarmonique(const cNote& note) {
 
 int RoueCourbe(double centiemes, bool limitBend, int decalage) {
     const double pas = limitBend ? centiemes * 64 / 100 : centiemes * 64 / 600;
-    return std::clamp(static_cast<int>(Arrondi(pas)) + decalage + CentreRoue, 0, 127);
+    return std::clamp(static_cast<int>(ArrondiPair(pas)) + decalage + CentreRoue, 0, 127);
 }
 
 int RoueDemiTons(double demiTons, bool limitBend, int decalage) {
     const double pas = limitBend ? demiTons * 32 : demiTons * 64 / 12;
-    return std::clamp(static_cast<int>(Arrondi(pas)) + decalage + CentreRoue, 0, 127);
+    return std::clamp(static_cast<int>(ArrondiPair(pas)) + decalage + CentreRoue, 0, 127);
 }
 
 void Roue(const ContexteAccord& c, double temps, int valeur) {
@@ -103,7 +103,7 @@ void RendreCourbe(const ContexteAccord& c, const cEffet_Bend& courbe, double lon
     static constexpr int phases[4] = {10, 0, -10, 0};
     int phase = 0, precedente = -1;
     for (double t = 0; t <= longueur;) {
-        const int p = static_cast<int>(Arrondi(t / longueur * PositionMaxForme));
+        const int p = static_cast<int>(ArrondiPair(t / longueur * PositionMaxForme));
         const ValeurCourbe v = courbe.ValeurA(p, vibratoNote);
         const int m = v.Vibrato ? 1 : 0;
         int b = v.Valeur;
@@ -163,10 +163,10 @@ void RendreSlide(const ContexteAccord& c, const ContexteNote& n, double longueur
     double pos = debut;
     // A tiny tolerance keeps the last position, computed as a sum, from landing just below the end.
     for (; pos < longueur - 1e-9; pos = debut + (++i) * pas)
-        Roue(c, Arrondi(pos) + base, RoueDemiTons(sens * (i + 1), c.LimitBend, c.Decalage));
+        Roue(c, ArrondiPair(pos) + base, RoueDemiTons(sens * (i + 1), c.LimitBend, c.Decalage));
     if (longueurFin != longueur) {
         const int roue = RoueDemiTons(sens * h, c.LimitBend, c.Decalage);
-        Roue(c, Arrondi(pos) + base, roue);
+        Roue(c, ArrondiPair(pos) + base, roue);
         c.Pile->DecalagePitch = roue - CentreRoue;
     }
     Roue(c, base + longueurFin, CentreRoue);
@@ -192,10 +192,10 @@ void RendreTrill(const ContexteAccord& c, const ContexteNote& n) {
     const double demi = periode / 2;
     for (double q = 0; q < longueur; q += periode) {
         // The note itself is struck by its own note on; the trill re-strikes it from the second period.
-        if (q > 0) Allumer(c, canal, n.Corde, note, v, Arrondi(q) + base);
-        Eteindre(c, canal, n.Corde, note, Arrondi(q + demi) + base, Arrondi(q + demi) + base);
+        if (q > 0) Allumer(c, canal, n.Corde, note, v, ArrondiPair(q) + base);
+        Eteindre(c, canal, n.Corde, note, ArrondiPair(q + demi) + base, ArrondiPair(q + demi) + base);
         if (q + demi >= longueur) break;
-        NoteJouee(c, canal, n.Corde, trille, v, Arrondi(q + demi) + base, Arrondi(q + periode) + base);
+        NoteJouee(c, canal, n.Corde, trille, v, ArrondiPair(q + demi) + base, ArrondiPair(q + periode) + base);
     }
 }
 

@@ -21,7 +21,7 @@ bool Dure(double ticks, double attendu) { return std::abs(ticks - attendu) < 1e-
 long PlaceDansCellule(const cMesurePiste& cell, int accord) {
     double s = 0;
     for (int i = 1; i < accord; ++i) s += cell.Accord(i)->DureeTicks;
-    return std::lround(Arrondi(s));
+    return std::lround(ArrondiPair(s));
 }
 
 // The string's next note when it is a played note (the slot where the sounding walk stopped).
@@ -130,7 +130,7 @@ void cGenerateur::GenererAccord(cPile& port, int numPort, int mesure, int piste,
 
     double delai = 0;
     bool descendant = false;
-    if (beat->Effets) EffetsAccord(port, c, delai, descendant);
+    if (beat->Effets) EffetsAccord(c, delai, descendant);
     if (beat->Etat != AccordNotes) return;
 
     const int n = beat->NbNotes();
@@ -151,7 +151,7 @@ void cGenerateur::GenererAccord(cPile& port, int numPort, int mesure, int piste,
     }
 }
 
-void cGenerateur::EffetsAccord(cPile& port, ContexteAccord& c, double& delai, bool& descendant) {
+void cGenerateur::EffetsAccord(ContexteAccord& c, double& delai, bool& descendant) {
     const cAccord& beat = *c.Accord;
     const cEffets_Accord& e = *beat.Effets;
     const double base = c.X + c.W0;
@@ -190,7 +190,6 @@ void cGenerateur::EffetsAccord(cPile& port, ContexteAccord& c, double& delai, bo
         if (longueur == 0) longueur = beat.DureeTicks;
         RendreWideVibrato(c, longueur + c.W1Accord);
     }
-    (void)port;
 }
 
 // ------------------------------------------------------------------------------------------ notes
@@ -228,9 +227,9 @@ void cGenerateur::NoteOnOff(const ContexteAccord& c, const ContexteNote& n, int 
     if (touche < 0) return;
 
     int v = Velocite(note.Dynamic);
-    if (adoucir) v = static_cast<int>(Arrondi(v * 9 / 10.0));
-    if (note.Effets && note.Effets->PM) v = static_cast<int>(Arrondi(v * 9 / 10.0));
-    if (semi) v = static_cast<int>(Arrondi(v * semi / 10.0));
+    if (adoucir) v = static_cast<int>(ArrondiPair(v * 9 / 10.0));
+    if (note.Effets && note.Effets->PM) v = static_cast<int>(ArrondiPair(v * 9 / 10.0));
+    if (semi) v = static_cast<int>(ArrondiPair(v * semi / 10.0));
     // A ghost note keeps the velocity of its dynamic.
 
     const double on = c.W0 + n.T - avance;

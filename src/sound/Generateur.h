@@ -34,7 +34,7 @@ private:
     double SwingDebut(const cMesurePiste& cell, int accord) const;
     double SwingFin(const cMesurePiste& cell, int accord, double dureeNote) const;
 
-    void EffetsAccord(cPile& port, ContexteAccord& c, double& delai, bool& descendant);
+    void EffetsAccord(ContexteAccord& c, double& delai, bool& descendant);
     void JouerNote(ContexteAccord& c, const ContexteNote& n);
     void NoteOnOff(const ContexteAccord& c, const ContexteNote& n, int h, bool adoucir, int semi);
     void JouerNoteMorte(const ContexteAccord& c, const ContexteNote& n);

@@ -20,7 +20,7 @@ inline constexpr std::uint8_t CentreRoue = 64;
 // Rounds to the nearest integer, halves to even, as std::nearbyint does in the default rounding
 // mode, without a library call: adding and taking away 1.5 x 2^52 drops the fraction the way the
 // floating-point unit rounds. Generation rounds millions of times per song.
-inline double Arrondi(double x) {
+inline double ArrondiPair(double x) {
     if (!(std::abs(x) < 0x1p51)) return x;
     return (x + 0x1.8p52) - 0x1.8p52;
 }

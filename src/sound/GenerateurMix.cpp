@@ -20,15 +20,16 @@ int ValeurMix(int v) { return std::clamp(v, 0, 16); }
 }  // namespace
 
 cEvtPile EvenementTempo(double temps, int tempo) {
-    // A tempo too slow for three bytes is held at the slowest they carry.
-    const long us = std::min<long>(static_cast<long>(60000000.0 / std::max(tempo, 1)), 0xFFFFFF);
+    // A tempo too slow for three bytes is held at the slowest they carry, a tempo too fast at the
+    // fastest (a zero would stop a clock).
+    const long us = std::clamp<long>(static_cast<long>(60000000.0 / std::max(tempo, 1)), 1, 0xFFFFFF);
     return cEvtPile{temps, 0, static_cast<std::uint8_t>(us >> 16), static_cast<std::uint8_t>((us >> 8) & 0xFF),
                     static_cast<std::uint8_t>(us & 0xFF)};
 }
 
 int TempoEvenement(const cEvtPile& e) {
     const long us = (static_cast<long>(e.Donnee1) << 16) | (e.Donnee2 << 8) | e.Donnee3;
-    return us > 0 ? static_cast<int>(std::lround(Arrondi(60000000.0 / us))) : 0;
+    return us > 0 ? static_cast<int>(std::lround(ArrondiPair(60000000.0 / us))) : 0;
 }
 
 void cGenerateur::TableMix(cPile& port, cBasePile& pile, const cTableMixEvent& mix, double base) {
@@ -65,12 +66,12 @@ void cGenerateur::Rampe(cBasePile& pile, std::uint8_t controle, std::int32_t& co
     if (!pile.Piste) return;
     const int c = CanalPrincipal(*pile.Piste), e = CanalEffets(*pile.Piste);
     const long n = static_cast<long>(std::trunc(4 * quarts)) + 1;
-    const double debut = Arrondi(base);
+    const double debut = ArrondiPair(base);
     const double de = courante;
     for (long i = 0; i < n; ++i) {
         // c + (i + 1)(b - c) / n, times 8, with a single division.
         const double valeur = (de * n + static_cast<double>(i + 1) * (cible - de)) * 8 / static_cast<double>(n);
-        const std::uint8_t octet = Octet7(std::lround(Arrondi(valeur)));
+        const std::uint8_t octet = Octet7(std::lround(ArrondiPair(valeur)));
         const double t = debut + PasRampe * static_cast<double>(i);
         pile.Inserer(t, Statut(ControlChange, c), controle, octet);
         if (e != c) pile.Inserer(t, Statut(ControlChange, e), controle, octet);
@@ -79,14 +80,14 @@ void cGenerateur::Rampe(cBasePile& pile, std::uint8_t controle, std::int32_t& co
 }
 
 void cGenerateur::RampeTempo(int cible, double quarts, double base) {
-    const double debut = Arrondi(base);
+    const double debut = ArrondiPair(base);
     if (quarts == 0) {
         pileTempo_.Inserer(EvenementTempo(debut, cible));
     } else {
         const double de = etat_.TempoCourant > 0 ? etat_.TempoCourant : cible;
-        const long n = std::lround(Arrondi(4 * quarts));
+        const long n = std::lround(ArrondiPair(4 * quarts));
         for (long i = 1; i <= n; ++i) {
-            const int tempo = static_cast<int>(Arrondi(de + static_cast<double>(i) * (cible - de) / (4 * quarts)));
+            const int tempo = static_cast<int>(ArrondiPair(de + static_cast<double>(i) * (cible - de) / (4 * quarts)));
             pileTempo_.Inserer(EvenementTempo(debut + PasRampe * static_cast<double>(i), tempo));
         }
     }

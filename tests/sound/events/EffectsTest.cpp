@@ -178,6 +178,18 @@ TEST_F(Slide, LimitBendUsesTheOneToneRange) {
     EXPECT_EQ(Roue(Jouer(1)), Roues({{360, 127}, {400, 127}, {440, 96}, {480, 64}}));
 }
 
+// The player sounds the beat under the cursor alone, placed after the lead its slide-in needs.
+TEST_F(Slide, OneBeatSoundedAloneWithItsLead) {
+    etat.EnLecture = false;
+    Note(1, 1, 1, 0);
+    Note(1, 2, 1, 5).EffetsCrees().Slide = -1;
+    port.Preparer(song, 1);
+    cGenerateur(song, etat, tempo).GenererAccord(port, 1, 1, 1, 2, port.Piles[0], 120);
+    const std::vector<Ev> ev = Vider();
+    EXPECT_EQ(Notes(ev), (std::vector<Ev>{{0, OnE, 69, 95}, {600, OffE, 69, 80}}));
+    EXPECT_EQ(Roue(ev), Roues({{0, 48}, {40, 53}, {80, 59}, {120, 64}}));
+}
+
 TEST(Trill, AlternatesEveryHalfPeriod) {
     Banc b;
     cEffets_Note& e = b.Note(1, 1, 1, 5).EffetsCrees();

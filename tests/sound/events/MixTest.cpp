@@ -100,6 +100,13 @@ TEST_F(MixTable, TempoOfZeroLeavesTheTempoAlone) {
     EXPECT_EQ(etat.TempoCourant, 97);
 }
 
+TEST(TempoEvents, ThreeBytesHoldEveryTempo) {
+    EXPECT_EQ(EvenementTempo(10, 120), (cEvtPile{10, 0, 0x07, 0xA1, 0x20}));  // 500 000
+    EXPECT_EQ(EvenementTempo(0, 2), (cEvtPile{0, 0, 0xFF, 0xFF, 0xFF}));      // 30 000 000 does not fit
+    EXPECT_EQ(EvenementTempo(0, 100000000), (cEvtPile{0, 0, 0, 0, 1}));     // never 0
+    EXPECT_EQ(TempoEvenement(EvenementTempo(0, 97)), 97);
+}
+
 class Metronome : public SongFixture {};
 
 TEST_F(Metronome, SixEightClicksWithAnAccentedFirstBeat) {

@@ -26,8 +26,12 @@ public:
         ASSERT_LT(e.Donnee1, 128);
         ASSERT_LT(e.Donnee2, 128);
         ASSERT_EQ(e.Donnee3, 0);
-        if (genre == 0xC0) ASSERT_EQ(e.Donnee2, 0);
-        if (pile.EstMetronome) ASSERT_TRUE(e.Statut == 0x99 || e.Statut == 0x89) << int(e.Statut);
+        if (genre == 0xC0) {
+            ASSERT_EQ(e.Donnee2, 0);
+        }
+        if (pile.EstMetronome) {
+            ASSERT_TRUE(e.Statut == 0x99 || e.Statut == 0x89) << int(e.Statut);
+        }
         int& n = sonnent[{e.Statut & 0x0F, e.Donnee1}];
         if (genre == 0x90) ++n;
         if (genre == 0x80 && n > 0) --n;
@@ -51,6 +55,32 @@ void Abimer(cPartition& song, std::mt19937& h) {
         t.DouzeStrings = h() % 2 == 0;
         t.Banjo5Cordes = h() % 3 == 0;
     }
+    // Values past their ranges in beats and notes.
+    const auto hasard = [&h](int de, int a) { return static_cast<std::int8_t>(de + static_cast<int>(h() % (a - de + 1))); };
+    for (int m = 1; m <= song.NbMesures(); ++m)
+        for (int p = 1; p <= song.NbPistes(); ++p)
+            for (cAccord& b : song.EditerCellule(m, p)->Accords) {
+                if (h() % 5 == 0) {
+                    cTableMixEvent& mix = b.TableMix.emplace();
+                    mix.Volume = hasard(-1, 127);
+                    mix.DureeVolume = hasard(-5, 40);
+                    mix.Instrument = hasard(-1, 127);
+                    mix.Tempo = static_cast<int>(h() % 3 == 0 ? 0 : h() % 2000);
+                    mix.DureeTempo = hasard(-3, 20);
+                    mix.Volume_All = h() % 2 == 0;
+                }
+                if (h() % 5 == 0) b.EffetsCrees().BrushDown = hasard(-3, 12);
+                for (cNote& n : b.Notes) {
+                    if (h() % 4 == 0) n.Dynamic = hasard(-2, 20);
+                    if (!n.Effets || h() % 3) continue;
+                    n.Effets->TrillPeriode = hasard(-2, 9);
+                    n.Effets->TremoloP = hasard(0, 9);
+                    if (n.Effets->Appogiature) {
+                        n.Effets->Appogiature->Duree = hasard(-2, 9);
+                        n.Effets->Appogiature->Dynamic = hasard(-2, 20);
+                    }
+                }
+            }
 }
 
 TEST(RandomSongs, EveryMessageIsValidMidi) {
