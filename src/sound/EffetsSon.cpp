@@ -39,7 +39,7 @@ const Sonorite& ContexteAccord::Son(int corde) const {
 double ContexteAccord::PlusLongueSonore() const {
     double m = 0;
     for (int k = 1; k <= Accord->NbNotes(); ++k)
-        if (Accord->Note(k)->Genre == NoteNormale) m = std::max(m, Son(k).Longueur);
+        if (Accord->Notes[static_cast<size_t>(k - 1)].Genre == NoteNormale) m = std::max(m, Son(k).Longueur);
     return m;
 }
 

@@ -20,7 +20,7 @@ bool Dure(double ticks, double attendu) { return std::abs(ticks - attendu) < 1e-
 // The beat's place in its cell: the rounded sum of the beats before it.
 long PlaceDansCellule(const cMesurePiste& cell, int accord) {
     double s = 0;
-    for (int i = 1; i < accord; ++i) s += cell.Accord(i)->DureeTicks;
+    for (int i = 1; i < accord; ++i) s += cell.Accords[static_cast<size_t>(i - 1)].DureeTicks;
     return std::lround(ArrondiPair(s));
 }
 
@@ -62,7 +62,7 @@ void cGenerateur::GenererMesure(cPile& port, int numPort, int mesure, double a, 
             double s = 0;
             for (int i = 1; i <= cell->NbAccords(); ++i) {
                 const double debut = s;
-                s += cell->Accord(i)->DureeTicks;
+                s += cell->Accords[static_cast<size_t>(i - 1)].DureeTicks;
                 if (debut < a) continue;
                 if (b <= debut) break;
                 GenererAccord(port, numPort, mesure, p, i, pile, debut - a + port.TempsCourant);
@@ -139,7 +139,7 @@ void cGenerateur::GenererAccord(cPile& port, int numPort, int mesure, int piste,
         const int k = descendant ? n - i : i + 1;
         ContexteNote note;
         note.Corde = k;
-        note.Note = beat->Note(k);
+        note.Note = &beat->Notes[static_cast<size_t>(k - 1)];
         note.T = temps;
         note.H = DecalageHarmonique(*note.Note);
         note.W1 = SwingFin(*cell, accord, note.Note->DureeTicks);
@@ -171,7 +171,7 @@ void cGenerateur::EffetsAccord(ContexteAccord& c, double& delai, bool& descendan
     if (c.Effets && e.TremoloBar) {
         bool notePitch = false;
         for (int k = 1; k <= beat.NbNotes(); ++k) {
-            const cNote& n = *beat.Note(k);
+            const cNote& n = beat.Notes[static_cast<size_t>(k - 1)];
             if (n.Genre == NoteNormale && n.Effets && (n.Effets->Bend || n.Effets->Slide != 0 || n.Effets->Vibrato))
                 notePitch = true;
         }
