@@ -17,16 +17,15 @@ cBasePile::cBasePile(const cPiste* piste, const CanalMidi* canal) : Piste(piste)
     Tremolo = canal->Tremolo;
 }
 
-void cBasePile::InsererAvant(const cEvtPile& e) {
-    // The effects of a beat's notes interleave in time, so the place can lie well back from the
-    // end: a binary search behind every event of the same or an earlier time.
-    const auto place = std::upper_bound(evts_.begin() + static_cast<std::ptrdiff_t>(debut_), evts_.end(), e.Temps,
-                                        [](double t, const cEvtPile& x) { return t < x.Temps; });
-    evts_.insert(place, e);
+void cBasePile::Trier() const {
+    std::stable_sort(evts_.begin() + static_cast<std::ptrdiff_t>(debut_), evts_.end(),
+                     [](const cEvtPile& a, const cEvtPile& b) { return a.Temps < b.Temps; });
+    range_ = true;
 }
 
 cEvtPile cBasePile::Prendre() {
     assert(!EstVide());
+    Ranger();
     const cEvtPile e = evts_[debut_++];
     if (debut_ == evts_.size()) {
         Vider();
@@ -41,6 +40,7 @@ cEvtPile cBasePile::Prendre() {
 void cBasePile::Vider() {
     evts_.clear();
     debut_ = 0;
+    range_ = true;
 }
 
 }  // namespace tablo

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "model/Array1.h"
@@ -24,11 +26,15 @@ struct cEvtPile {
     bool operator==(const cEvtPile&) const = default;
 };
 
-// The event stack of one track on one port, kept in time order, with the per-string state that a
+// The event stack of one track on one port, read in time order, with the per-string state that a
 // beat leaves for the next beat of the same track.
 //
 // Events are kept in a vector read from a moving head: a stack is filled one measure at a time
 // and drained completely before the next, so the storage is reused and the memory stays flat.
+// The effects of a beat's notes interleave in time, so events are appended as they come and put
+// in order (stably: equal times keep their insertion order) only when the stack is read. The
+// order read is the one that inserting each event behind every event of the same or an earlier
+// time would give.
 class cBasePile {
 public:
     cBasePile() = default;
@@ -44,29 +50,48 @@ public:
     std::int32_t Volume = 0, Balance = 0, Chorus = 0, Reverb = 0, Phaser = 0, Tremolo = 0;
 
     // Inserts behind every event whose time is less than or equal to its own.
+    // An event without a finite time (from a damaged duration) has no place and is dropped.
     void Inserer(const cEvtPile& e) {
-        if (evts_.size() == debut_ || evts_.back().Temps <= e.Temps) evts_.push_back(e);
-        else InsererAvant(e);
+        if (!std::isfinite(e.Temps)) return;
+        if (range_ && evts_.size() > debut_ && e.Temps < evts_.back().Temps) range_ = false;
+        evts_.push_back(e);
     }
     void Inserer(double temps, std::uint8_t statut, std::uint8_t d1, std::uint8_t d2, std::uint8_t d3 = 0) {
         Inserer(cEvtPile{temps, statut, d1, d2, d3});
     }
     // The earliest (latest) event, or null when empty.
-    const cEvtPile* Premier() const { return debut_ < evts_.size() ? &evts_[debut_] : nullptr; }
-    const cEvtPile* Dernier() const { return debut_ < evts_.size() ? &evts_.back() : nullptr; }
+    const cEvtPile* Premier() const {
+        Ranger();
+        return debut_ < evts_.size() ? &evts_[debut_] : nullptr;
+    }
+    const cEvtPile* Dernier() const {
+        Ranger();
+        return debut_ < evts_.size() ? &evts_.back() : nullptr;
+    }
     // Removes the earliest event and returns it; the stack must not be empty.
     cEvtPile Prendre();
     bool EstVide() const { return debut_ >= evts_.size(); }
     std::size_t Taille() const { return evts_.size() - debut_; }
     void Vider();
 
-    const cEvtPile* begin() const { return evts_.data() + debut_; }
+    // The events in time order.
+    const cEvtPile* begin() const {
+        Ranger();
+        return evts_.data() + debut_;
+    }
     const cEvtPile* end() const { return evts_.data() + evts_.size(); }
 
-private:
-    void InsererAvant(const cEvtPile& e);
+    // The events in insertion order, for a merge that sorts them itself.
+    std::span<const cEvtPile> Inseres() const { return {evts_.data() + debut_, evts_.size() - debut_}; }
 
-    std::vector<cEvtPile> evts_;
+private:
+    void Ranger() const {
+        if (!range_) Trier();
+    }
+    void Trier() const;
+
+    mutable std::vector<cEvtPile> evts_;
+    mutable bool range_ = true;  // evts_ is in time order from debut_ on
     std::size_t debut_ = 0;
 };
 

@@ -28,14 +28,16 @@ cBasePile* cPile::PileMetronome() {
 }
 
 bool cPile::TrierParTicks() {
+    // The stacks are read in insertion order: the counting pass and the sort within a tick give
+    // the merged order of stacks kept in time order, without sorting each stack first.
     std::size_t total = 0;
     double tmin = 0, tmax = 0;
     for (const cBasePile& p : Piles) {
-        if (p.EstVide()) continue;
-        const double a = p.Premier()->Temps, b = p.Dernier()->Temps;
-        tmin = total == 0 ? a : std::min(tmin, a);
-        tmax = total == 0 ? b : std::max(tmax, b);
-        total += p.Taille();
+        for (const cEvtPile& e : p.Inseres()) {
+            tmin = total == 0 ? e.Temps : std::min(tmin, e.Temps);
+            tmax = total == 0 ? e.Temps : std::max(tmax, e.Temps);
+            ++total;
+        }
     }
     if (total == 0) return true;
     const double etendue = std::floor(tmax) - std::floor(tmin);
@@ -46,13 +48,13 @@ bool cPile::TrierParTicks() {
 
     casiers_.assign(static_cast<std::size_t>(etendue) + 2, 0);
     for (const cBasePile& p : Piles)
-        for (const cEvtPile& e : p) ++casiers_[casier(e.Temps) + 1];
+        for (const cEvtPile& e : p.Inseres()) ++casiers_[casier(e.Temps) + 1];
     for (std::size_t i = 1; i < casiers_.size(); ++i) casiers_[i] += casiers_[i - 1];
     tri_.resize(total);
-    // Stacks in track order, each in its own order: within a tick the order a merge gives to
+    // Stacks in track order, each in insertion order: within a tick the order a merge gives to
     // equal times is already there.
     for (std::size_t i = 0; i < Piles.size(); ++i) {
-        for (const cEvtPile& e : Piles[i]) tri_[casiers_[casier(e.Temps)]++] = Trie{e, i};
+        for (const cEvtPile& e : Piles[i].Inseres()) tri_[casiers_[casier(e.Temps)]++] = Trie{e, i};
         Piles[i].Vider();
     }
     // Within one tick, fractions of a tick still order the events: a stable insertion sort, which
