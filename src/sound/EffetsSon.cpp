@@ -24,6 +24,32 @@ void Eteindre(const ContexteAccord& c, int canal, int corde, int touche, double 
     if (DouzeCordes(c, corde) && touche + 12 <= 127) c.Pile->Inserer(tOctave, Statut(NoteOff, canal), Octet7(touche + 12), 80);
 }
 
+// The value of a curve at positions that never go back, as cEffet_Bend::ValeurA gives it: the
+// segment found for one step is where the search for the next starts.
+class LectureCourbe {
+public:
+    LectureCourbe(const cEffet_Bend& courbe, bool vibratoNote) : points_(courbe.Points), vibratoNote_(vibratoNote) {}
+
+    ValeurCourbe A(int p) {
+        const std::size_t n = points_.size();
+        while (i_ + 1 < n && p >= points_[i_].Position) ++i_;
+        if (i_ == 0) return {};
+        const cEffet_Forme& a = points_[i_ - 1];
+        const cEffet_Forme& b = points_[i_];
+        if (b.Position <= a.Position) return {};
+        ValeurCourbe r;
+        r.Vibrato = a.Vibrato || (vibratoNote_ && a.Valeur == b.Valeur);
+        const double v = a.Valeur + static_cast<double>(b.Valeur - a.Valeur) * (p - a.Position) / (b.Position - a.Position);
+        r.Valeur = static_cast<int>(ArrondiPair(v));
+        return r;
+    }
+
+private:
+    const decltype(cEffet_Bend::Points)& points_;
+    bool vibratoNote_;
+    std::size_t i_ = 0;
+};
+
 int CanalRefrappe(const ContexteAccord& c, int corde) {
     return c.Son(corde).CanalEffets || c.UtiliseCanalE ? c.CanalE : c.Canal;
 }
@@ -102,9 +128,10 @@ void RendreCourbe(const ContexteAccord& c, const cEffet_Bend& courbe, double lon
     if (!(longueur > 0)) return;
     static constexpr int phases[4] = {10, 0, -10, 0};
     int phase = 0, precedente = -1;
+    LectureCourbe lecture(courbe, vibratoNote);
     for (double t = 0; t <= longueur;) {
         const int p = static_cast<int>(ArrondiPair(t / longueur * PositionMaxForme));
-        const ValeurCourbe v = courbe.ValeurA(p, vibratoNote);
+        const ValeurCourbe v = lecture.A(p);
         const int m = v.Vibrato ? 1 : 0;
         int b = v.Valeur;
         if (m > 0) {

@@ -54,7 +54,9 @@ bool cPile::TrierParTicks() {
     // Stacks in track order, each in insertion order: within a tick the order a merge gives to
     // equal times is already there.
     for (std::size_t i = 0; i < Piles.size(); ++i) {
-        for (const cEvtPile& e : Piles[i].Inseres()) tri_[casiers_[casier(e.Temps)]++] = Trie{e, i};
+        for (const cEvtPile& e : Piles[i].Inseres())
+            tri_[casiers_[casier(e.Temps)]++] =
+                Trie{e.Temps, e.Statut, e.Donnee1, e.Donnee2, e.Donnee3, static_cast<std::uint32_t>(i)};
         Piles[i].Vider();
     }
     // Within one tick, fractions of a tick still order the events: a stable insertion sort, which
@@ -63,10 +65,10 @@ bool cPile::TrierParTicks() {
     for (std::size_t c = 0; c + 1 < casiers_.size(); ++c) {
         const std::size_t fin = casiers_[c];
         for (std::size_t i = debut + 1; i < fin; ++i) {
-            if (!(tri_[i].e.Temps < tri_[i - 1].e.Temps)) continue;
+            if (!(tri_[i].Temps < tri_[i - 1].Temps)) continue;
             const Trie x = tri_[i];
             std::size_t j = i;
-            for (; j > debut && x.e.Temps < tri_[j - 1].e.Temps; --j) tri_[j] = tri_[j - 1];
+            for (; j > debut && x.Temps < tri_[j - 1].Temps; --j) tri_[j] = tri_[j - 1];
             tri_[j] = x;
         }
         debut = fin;

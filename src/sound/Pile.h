@@ -36,9 +36,12 @@ struct cPile {
     void Fusionner(F&& recevoir);
 
 private:
+    // An event and its stack, packed into 16 bytes: the counting pass moves every event once.
     struct Trie {
-        cEvtPile e;
-        std::size_t pile;
+        double Temps;
+        std::uint8_t Statut, Donnee1, Donnee2, Donnee3;
+        std::uint32_t pile;
+        cEvtPile Evt() const { return cEvtPile{Temps, Statut, Donnee1, Donnee2, Donnee3}; }
     };
     // Puts every event, in merged order, into tri_ and empties the stacks; false (nothing done)
     // when the events spread over too many ticks for one counting pass.
@@ -55,7 +58,7 @@ void cPile::Fusionner(F&& recevoir) {
     // The stacks of one generated measure cover a few thousand ticks: a counting pass by whole tick
     // sorts them in linear time. Events spread wider go through the heap.
     if (TrierParTicks()) {
-        for (const Trie& t : tri_) recevoir(static_cast<const cBasePile&>(Piles[t.pile]), t.e);
+        for (const Trie& t : tri_) recevoir(static_cast<const cBasePile&>(Piles[t.pile]), t.Evt());
         tri_.clear();
         return;
     }

@@ -45,6 +45,16 @@ TEST_F(Bend, WithLimitBendTheWheelCoversOneTone) {
               Roues({{0, 64}, {16, 72}, {32, 81}, {48, 90}, {64, 98}, {80, 107}, {96, 115}, {112, 124}, {120, 64}}));
 }
 
+// A vibrating segment steps every 32 ticks, swinging +10, 0, -10 around the curve; under
+// LimitBend a full tone is first lowered by 10 so that the swing stays within the wheel.
+TEST_F(Bend, VibratoOnASegment) {
+    Note(1, 1, 1, 0, 2).EffetsCrees().Bend.emplace(
+        Courbe({{0, 0, false}, {20, 100, true}, {60, 100, false}}, 1, 100));
+    EXPECT_EQ(Roue(Jouer(1)), Roues({{0, 64}, {16, 68}, {32, 73}, {48, 76}, {80, 75}, {112, 74}, {120, 64}}));
+    etat.LimitBend[1] = true;
+    EXPECT_EQ(Roue(Jouer(1)), Roues({{0, 64}, {16, 90}, {32, 115}, {48, 127}, {80, 122}, {112, 115}, {120, 64}}));
+}
+
 TEST_F(Bend, AFullToneReaches75OrTheTopOfTheWheel) {
     Note(1, 1, 1, 0).EffetsCrees().Bend.emplace(Courbe({{0, 0, false}, {30, 100, false}, {60, 100, false}}, 1, 100));
     auto top = [](const std::vector<Ev>& v) {
