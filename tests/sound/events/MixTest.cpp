@@ -220,6 +220,20 @@ TEST(Stacks, InsertionIsStableAndMergeKeepsTrackOrder) {
     EXPECT_TRUE(port.EstVide());
 }
 
+TEST(Stacks, TakingAndInsertingInTurn) {
+    cBasePile pile;
+    pile.Inserer(30, 0x90, 1, 0);
+    pile.Inserer(10, 0x90, 2, 0);
+    EXPECT_EQ(pile.Prendre().Donnee1, 2);
+    pile.Inserer(20, 0x90, 3, 0);
+    pile.Inserer(30, 0x90, 4, 0);
+    pile.Inserer(5, 0x90, 5, 0);
+    std::vector<int> ordre;
+    while (!pile.EstVide()) ordre.push_back(pile.Prendre().Donnee1);
+    EXPECT_EQ(ordre, (std::vector<int>{5, 3, 1, 4}));
+    EXPECT_EQ(pile.Premier(), nullptr);
+}
+
 // Fractions of a tick order events of different stacks within one tick; events spread over a very
 // long time go through the other merge, with the same order.
 TEST(Stacks, MergeOrdersFractionsAndWideSpreads) {
