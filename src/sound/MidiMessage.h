@@ -2,10 +2,11 @@
 
 #include <cstdint>
 
-namespace tablo {
+// TicksParNoire, the clock's ticks per quarter note, is the song model's tick unit: every event
+// time of the sound subsystem counts in it.
+#include "model/Limits.h"
 
-// Ticks per quarter note of the play clock: the unit of every event time of the sound subsystem.
-inline constexpr int TicksParNoire = 480;
+namespace tablo {
 
 // One message of an output or of a file track. Delta counts ticks since the previous message of
 // the same output or track; Data3 is used by tempo and meta events only (0 for channel messages).
