@@ -1,6 +1,7 @@
 #include "EffetsSon.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -42,6 +43,17 @@ public:
         const double v = a.Valeur + static_cast<double>(b.Valeur - a.Valeur) * (p - a.Position) / (b.Position - a.Position);
         r.Valeur = static_cast<int>(ArrondiPair(v));
         return r;
+    }
+
+    // When the value at p lies on a flat stretch of the curve without vibrato, the position
+    // where that stretch ends (past the last point: never); otherwise -1.
+    int FinPalier(int p) const {
+        const std::size_t n = points_.size();
+        if (i_ == 0) return n == 0 ? INT_MAX : points_[0].Position;
+        const cEffet_Forme& a = points_[i_ - 1];
+        const cEffet_Forme& b = points_[i_];
+        if (a.Vibrato || vibratoNote_ || a.Valeur != b.Valeur || b.Position <= a.Position) return -1;
+        return i_ + 1 < n || p < b.Position ? b.Position : INT_MAX;
     }
 
 private:
@@ -129,8 +141,9 @@ void RendreCourbe(const ContexteAccord& c, const cEffet_Bend& courbe, double lon
     static constexpr int phases[4] = {10, 0, -10, 0};
     int phase = 0, precedente = -1;
     LectureCourbe lecture(courbe, vibratoNote);
+    const auto position = [&](double t) { return static_cast<int>(ArrondiPair(t / longueur * PositionMaxForme)); };
     for (double t = 0; t <= longueur;) {
-        const int p = static_cast<int>(ArrondiPair(t / longueur * PositionMaxForme));
+        const int p = position(t);
         const ValeurCourbe v = lecture.A(p);
         const int m = v.Vibrato ? 1 : 0;
         int b = v.Valeur;
@@ -145,6 +158,17 @@ void RendreCourbe(const ContexteAccord& c, const cEffet_Bend& courbe, double lon
         if (roue != precedente || m > 0) Roue(c, t + c.W0 + origine, roue);
         precedente = roue;
         t += 16 * (m + 1);
+        // Along a flat stretch every step gives the same wheel value and sends nothing: go
+        // straight to the first step past it.
+        if (m == 0) {
+            const int fin = lecture.FinPalier(p);
+            if (fin == INT_MAX) break;
+            if (fin >= 0) {
+                const double estime = std::floor(((fin - 0.5) / PositionMaxForme * longueur - t) / 16);
+                if (estime > 1) t += 16 * (estime - 1);
+                while (t <= longueur && position(t) < fin) t += 16;
+            }
+        }
     }
     // Back to the centre once the last step has been sent, the swing delay included.
     Roue(c, origine + c.W0 + longueur, CentreRoue);

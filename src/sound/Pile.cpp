@@ -31,22 +31,24 @@ bool cPile::TrierParTicks() {
     // The stacks are read in insertion order: the counting pass and the sort within a tick give
     // the merged order of stacks kept in time order, without sorting each stack first.
     std::size_t total = 0;
-    double tmin = 0, tmax = 0;
+    double tmin = HUGE_VAL, tmax = -HUGE_VAL;
     for (const cBasePile& p : Piles) {
         for (const cEvtPile& e : p.Inseres()) {
-            tmin = total == 0 ? e.Temps : std::min(tmin, e.Temps);
-            tmax = total == 0 ? e.Temps : std::max(tmax, e.Temps);
-            ++total;
+            tmin = e.Temps < tmin ? e.Temps : tmin;
+            tmax = e.Temps > tmax ? e.Temps : tmax;
         }
+        total += p.Inseres().size();
     }
     if (total == 0) return true;
-    const double etendue = std::floor(tmax) - std::floor(tmin);
+    const double base = std::floor(tmin);
+    const double etendue = tmax - base;
     // Not finite, or so sparse that the tick counters would outweigh the events.
     if (!(etendue >= 0) || etendue > 8.0 * static_cast<double>(total) + 4096) return false;
-    const double base = std::floor(tmin);
-    const auto casier = [base](double t) { return static_cast<std::size_t>(std::floor(t) - base); };
+    // A tick's counter by truncating the offset from the first whole tick: any rounding of the
+    // subtraction keeps later times in the same or a later counter, which is all the sort needs.
+    const auto casier = [base](double t) { return static_cast<std::size_t>(t - base); };
 
-    casiers_.assign(static_cast<std::size_t>(etendue) + 2, 0);
+    casiers_.assign(casier(tmax) + 2, 0);
     for (const cBasePile& p : Piles)
         for (const cEvtPile& e : p.Inseres()) ++casiers_[casier(e.Temps) + 1];
     for (std::size_t i = 1; i < casiers_.size(); ++i) casiers_[i] += casiers_[i - 1];
