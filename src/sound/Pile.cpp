@@ -46,7 +46,7 @@ bool cPile::TrierParTicks() {
     if (!(etendue >= 0) || etendue > 8.0 * static_cast<double>(total) + 4096) return false;
     // A tick's counter by truncating the offset from the first whole tick: any rounding of the
     // subtraction keeps later times in the same or a later counter, which is all the sort needs.
-    const auto casier = [base](double t) { return static_cast<std::size_t>(t - base); };
+    const auto casier = [base](double t) { return static_cast<std::size_t>(static_cast<std::int64_t>(t - base)); };
 
     casiers_.assign(casier(tmax) + 2, 0);
     for (const cBasePile& p : Piles)
