@@ -20,15 +20,6 @@ using namespace tablo;
 
 constexpr int NbPistesDense = 32;
 
-cPartition& Dense() {
-    static cPartition song = [] {
-        cPartition s;
-        test::RemplirDense(s, MaxMesures, NbPistesDense);
-        return s;
-    }();
-    return song;
-}
-
 double MegaOctetsResidents() {
     std::ifstream statm("/proc/self/statm");
     long taille = 0, residents = 0;
@@ -82,7 +73,7 @@ BENCHMARK(BM_Memory100Snapshots)->Iterations(1)->Unit(benchmark::kMillisecond);
 // MemoriserCurseur, a fret change, Modifier, Enregistrer and the re-layout of the edited cell, with
 // the default five snapshots kept (each step also drops the oldest).
 void BM_OneCompleteEdit(benchmark::State& state) {
-    cPartition& song = Dense();
+    cPartition& song = test::ChansonDense();
     cUndoRedo undo;
     undo.Enregistrer(song, true);
     cAffichage a(song, TParamEcran{});
@@ -104,7 +95,7 @@ BENCHMARK(BM_OneCompleteEdit)->Unit(benchmark::kMicrosecond);
 template <bool Redo>
 void BM_UndoRedo(benchmark::State& state) {
     const bool disposer = state.range(0) != 0;
-    cPartition& song = Dense();
+    cPartition& song = test::ChansonDense();
     cUndoRedo undo;
     undo.Enregistrer(song, true);
     cAffichage a(song, TParamEcran{});

@@ -13,18 +13,9 @@ namespace {
 
 using namespace tablo;
 
-const cPartition& Dense() {
-    static const cPartition song = [] {
-        cPartition s;
-        test::RemplirDense(s, MaxMesures, 32);
-        return s;
-    }();
-    return song;
-}
-
 // `fusionner` false empties the stacks without merging them: the generation's own share.
 void GenererChanson(benchmark::State& state, bool limitBend, bool fusionner = true) {
-    const cPartition& song = Dense();
+    const cPartition& song = test::ChansonDense();
     cPiste metronome;
     metronome.Canal = 10;
     for (auto _ : state) {

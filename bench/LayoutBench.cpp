@@ -16,15 +16,6 @@ namespace {
 
 using namespace tablo;
 
-cPartition& Dense() {
-    static cPartition song = [] {
-        cPartition s;
-        test::RemplirDense(s, MaxMesures, 32);
-        return s;
-    }();
-    return song;
-}
-
 void Disposer(cAffichage& a, bool multipiste) {
     a.ScrollingVertical = true;
     a.VueMultipiste = multipiste;
@@ -35,7 +26,7 @@ void Disposer(cAffichage& a, bool multipiste) {
 void BM_LayoutPage(benchmark::State& state) {
     const bool multipiste = state.range(0) != 0;
     for (auto _ : state) {
-        cAffichage a(Dense(), TParamEcran{});
+        cAffichage a(test::ChansonDense(), TParamEcran{});
         Disposer(a, multipiste);
         benchmark::DoNotOptimize(a.NbLignes());
     }
@@ -45,7 +36,7 @@ BENCHMARK(BM_LayoutPage)->Arg(0)->Arg(1)->ArgName("multitrack")->Unit(benchmark:
 // One edit in the middle of the song: the cell changes length, as typing a note does.
 void BM_RelayoutOneCell(benchmark::State& state) {
     const bool multipiste = state.range(0) != 0;
-    cPartition& song = Dense();
+    cPartition& song = test::ChansonDense();
     cAffichage a(song, TParamEcran{});
     Disposer(a, multipiste);
     song.AllerMesure(512);
@@ -65,7 +56,7 @@ BENCHMARK(BM_RelayoutOneCell)->Arg(0)->Arg(1)->ArgName("multitrack")->Unit(bench
 // in sight drawn on its own staff image, then copied into place.
 void BM_PaintScreen(benchmark::State& state) {
     const bool multipiste = state.range(0) != 0;
-    cPartition& song = Dense();
+    cPartition& song = test::ChansonDense();
     cAffichage a(song, TParamEcran{});
     Disposer(a, multipiste);
     a.BarreV.Position = 40;

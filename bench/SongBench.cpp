@@ -16,15 +16,6 @@ namespace {
 
 using namespace tablo;
 
-const cPartition& Dense() {
-    static const cPartition song = [] {
-        cPartition s;
-        test::RemplirDense(s, MaxMesures, 32);
-        return s;
-    }();
-    return song;
-}
-
 std::string CheminTemporaire(const char* nom) {
     return (std::filesystem::temp_directory_path() / (std::string("tablo-bench-") + std::to_string(::getpid()) + nom))
         .string();
@@ -32,7 +23,7 @@ std::string CheminTemporaire(const char* nom) {
 
 void BM_Open(benchmark::State& state) {
     const std::string chemin = CheminTemporaire("-open.tx4");
-    EcrireFichierAtomique(chemin, EcrirePartition(Dense()));
+    EcrireFichierAtomique(chemin, EcrirePartition(test::ChansonDense()));
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(chemin));
     // The editor keeps one current song and replaces it at every open, as here.
     cPartition song;
@@ -47,7 +38,7 @@ BENCHMARK(BM_Open)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 // Opening into a new song, as after starting the editor: freeing the previous song is left out.
 void BM_OpenIntoNewSong(benchmark::State& state) {
     const std::string chemin = CheminTemporaire("-open-new.tx4");
-    EcrireFichierAtomique(chemin, EcrirePartition(Dense()));
+    EcrireFichierAtomique(chemin, EcrirePartition(test::ChansonDense()));
     cPartition song;
     for (auto _ : state) {
         state.PauseTiming();
@@ -62,7 +53,7 @@ BENCHMARK(BM_OpenIntoNewSong)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // Parsing alone: the file's bytes already in memory, the song kept between runs.
 void BM_Parse(benchmark::State& state) {
-    const std::vector<std::uint8_t> octets = EcrirePartition(Dense());
+    const std::vector<std::uint8_t> octets = EcrirePartition(test::ChansonDense());
     cPartition song;
     for (auto _ : state) {
         if (!LirePartition(octets, song).ok) state.SkipWithError("parse failed");
@@ -74,7 +65,7 @@ BENCHMARK(BM_Parse)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 void BM_Save(benchmark::State& state) {
     const std::string chemin = CheminTemporaire("-save.tx4");
     cPartition song;
-    cPartition::Copier(Dense(), song);
+    cPartition::Copier(test::ChansonDense(), song);
     for (auto _ : state) {
         if (!EnregistrerPartition(song, chemin, 406, true).ok) state.SkipWithError("save failed");
     }
@@ -90,7 +81,7 @@ void BM_Serialise(benchmark::State& state) {
             total += n;
             return true;
         });
-        EcrireCorps(out, Dense(), Version406);
+        EcrireCorps(out, test::ChansonDense(), Version406);
         out.Terminer();
         benchmark::DoNotOptimize(total);
     }
@@ -100,7 +91,7 @@ BENCHMARK(BM_Serialise)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 void BM_Copier(benchmark::State& state) {
     cPartition copie;
     for (auto _ : state) {
-        cPartition::Copier(Dense(), copie);
+        cPartition::Copier(test::ChansonDense(), copie);
         benchmark::DoNotOptimize(copie.NbPistes());
     }
 }
@@ -110,7 +101,7 @@ BENCHMARK(BM_Copier)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 void BM_CopierPuisEditer(benchmark::State& state) {
     cPartition copie;
     for (auto _ : state) {
-        cPartition::Copier(Dense(), copie);
+        cPartition::Copier(test::ChansonDense(), copie);
         copie.EditerCellule(512, 16)->Accord(1)->Note(1)->Frette = 7;
     }
 }

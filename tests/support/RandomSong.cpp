@@ -326,4 +326,13 @@ bool MemesDonnees(const cPartition& a, const cPartition& b, std::string* ou) {
     return true;
 }
 
+cPartition& ChansonDense() {
+    static cPartition song = [] {
+        cPartition s;
+        RemplirDense(s, MaxMesures, 32);
+        return s;
+    }();
+    return song;
+}
+
 }  // namespace tablo::test

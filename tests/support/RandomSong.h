@@ -15,6 +15,9 @@ void RemplirAleatoire(cPartition& song, std::uint32_t graine, int maxMesures = 6
 // A large song for benchmarks: every cell holds eight beats of six-string chords with effects.
 void RemplirDense(cPartition& song, int nbMesures, int nbPistes);
 
+// The benchmarks' song: RemplirDense at 1024 measures x 32 tracks, built on first use and kept.
+cPartition& ChansonDense();
+
 // Compares what a song file stores; on a difference, says where in `ou`.
 bool MemesDonnees(const cPartition& a, const cPartition& b, std::string* ou = nullptr);
 
