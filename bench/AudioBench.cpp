@@ -75,5 +75,3 @@ BENCHMARK(BM_RenderOneMinute)->Unit(benchmark::kMillisecond)->Iterations(1)->Rep
 
 }  // namespace
 }  // namespace tablo
-
-BENCHMARK_MAIN();

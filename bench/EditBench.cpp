@@ -8,7 +8,6 @@
 
 #include <fstream>
 
-#include "app/Memory.h"
 #include "display/Affichage.h"
 #include "model/SongContext.h"
 #include "model/edit/UndoRedo.h"
@@ -127,10 +126,3 @@ BENCHMARK(BM_Annuler)->Arg(0)->Arg(1)->ArgName("relayout")->Unit(benchmark::kMil
 BENCHMARK(BM_Retablir)->Arg(0)->Arg(1)->ArgName("relayout")->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    tablo::ReglerMemoire();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

@@ -4,7 +4,6 @@
 // Run: build/bench/events_bench
 #include <benchmark/benchmark.h>
 
-#include "app/Memory.h"
 #include "sound/Generateur.h"
 #include "sound/Pile.h"
 #include "support/RandomSong.h"
@@ -57,10 +56,3 @@ void BM_GenerateDenseSongLimitBend(benchmark::State& state) { GenererChanson(sta
 BENCHMARK(BM_GenerateDenseSongLimitBend)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    tablo::ReglerMemoire();  // the program's own heap policy
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

@@ -6,7 +6,6 @@
 
 #include <filesystem>
 
-#include "app/Memory.h"
 #include "files/AtomicFile.h"
 #include "files/SongFile.h"
 #include "files/SongFormat.h"
@@ -108,10 +107,3 @@ void BM_CopierPuisEditer(benchmark::State& state) {
 BENCHMARK(BM_CopierPuisEditer)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    tablo::ReglerMemoire();  // the program's own heap policy
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
