@@ -1,26 +1,23 @@
 #include "display/NotationCache.h"
 
-#include <iterator>
+#include <climits>
 
 namespace tablo {
 
 const NotationCellule& CacheNotation::Cellule(const cPartition& song, int m, int p) {
-    const auto trouve = cellules_.find(Cle(m, p));
+    const auto trouve = cellules_.find({m, p});
     if (trouve != cellules_.end()) return trouve->second;
     return Remplacer(m, p, CalculerNotation(song, m, p));
 }
 
 const NotationCellule& CacheNotation::Remplacer(int m, int p, NotationCellule notation) {
-    NotationCellule& place = cellules_[Cle(m, p)];
+    NotationCellule& place = cellules_[{m, p}];
     place = std::move(notation);
     return place;
 }
 
 void CacheNotation::MesureModifiee(int m) {
-    for (auto it = cellules_.begin(); it != cellules_.end();) {
-        const int mesure = static_cast<int>(it->first >> 32);
-        it = mesure == m || mesure == m + 1 ? cellules_.erase(it) : std::next(it);
-    }
+    cellules_.erase(cellules_.lower_bound({m, INT_MIN}), cellules_.lower_bound({m + 2, INT_MIN}));
 }
 
 int CacheNotation::CordeALaPosition(const cPartition& song, int position) {

@@ -4,8 +4,8 @@
 // can tell which note stands at a staff position. Drawing a cell refreshes its entry; an edit
 // drops the entries it can change.
 
-#include <cstdint>
-#include <unordered_map>
+#include <map>
+#include <utility>
 
 #include "display/Notation.h"
 
@@ -25,8 +25,8 @@ public:
     int CordeALaPosition(const cPartition& song, int position);
 
 private:
-    static std::int64_t Cle(int m, int p) { return (static_cast<std::int64_t>(m) << 32) | static_cast<std::uint32_t>(p); }
-    std::unordered_map<std::int64_t, NotationCellule> cellules_;
+    // Ordered by measure, so that an edit drops its measures' cells as one range.
+    std::map<std::pair<int, int>, NotationCellule> cellules_;
 };
 
 }  // namespace tablo

@@ -104,10 +104,15 @@ void cDessinPartition::DessinerNotesPortee(Canvas& canvas, const CelluleDessinee
     }
 }
 
-void cDessinPartition::DessinerCurseurPortee(Canvas& canvas, const CelluleDessinee& c, int accord, int x) const {
+bool cDessinPartition::CurseurVisible(const CelluleDessinee& c, int accord) const {
     const PositionCurseur& k = Song().Curseur;
-    if (k.Mesure != c.Mesure || k.Piste != c.Piste || k.Accord != accord) return;
-    if (Contexte().LectureEnCours || Contexte().Exportation) return;
+    return k.Mesure == c.Mesure && k.Piste == c.Piste && k.Accord == accord && !Contexte().LectureEnCours &&
+           !Contexte().Exportation;
+}
+
+void cDessinPartition::DessinerCurseurPortee(Canvas& canvas, const CelluleDessinee& c, int accord, int x) const {
+    if (!CurseurVisible(c, accord)) return;
+    const PositionCurseur& k = Song().Curseur;
     int y = 0;
     Colour fond = Jaune;
     if (k.Corde < 0) {
@@ -132,11 +137,9 @@ void cDessinPartition::DessinerLignesSupplementaires(Canvas& canvas, const Cellu
         bas = std::min(bas, e.PosNote + cle_);
         haut = std::max(haut, e.PosNote + cle_);
     }
-    const PositionCurseur& k = Song().Curseur;
-    if (k.Corde < 0 && k.Mesure == c.Mesure && k.Piste == c.Piste && k.Accord == accord &&
-        !Contexte().LectureEnCours && !Contexte().Exportation) {
-        bas = std::min(bas, cle_ - k.Corde);
-        haut = std::max(haut, cle_ - k.Corde);
+    if (const int corde = Song().Curseur.Corde; corde < 0 && CurseurVisible(c, accord)) {
+        bas = std::min(bas, cle_ - corde);
+        haut = std::max(haut, cle_ - corde);
     }
     if (bas == INT_MAX) return;
     if (bas % 2 != 0) ++bas;  // lines lie on even positions

@@ -35,6 +35,8 @@ protected:
 private:
     // Height of clef-free position p on this cell's staff.
     int Y(const CelluleDessinee& c, int p) const { return YPosition(c.Metriques.YBaseNotation, p + cle_); }
+    // The cursor stands on this beat and is shown: no playback, no image export.
+    bool CurseurVisible(const CelluleDessinee& c, int accord) const;
     void DessinerCurseurPortee(Canvas& canvas, const CelluleDessinee& c, int accord, int x) const;
     void DessinerLignesSupplementaires(Canvas& canvas, const CelluleDessinee& c, int accord, int x) const;
     void DessinerTete(Canvas& canvas, const CelluleDessinee& c, const cAccord& b, const EntreeNotation& e, int x,
