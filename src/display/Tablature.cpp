@@ -18,8 +18,6 @@ namespace {
 
 constexpr int TailleSignature = 23;
 
-Colour C(std::int32_t v) { return CouleurReglage(v); }
-
 // A bar line or repeat part: one filled pixel column.
 void Colonne(Canvas& c, int x, int haut, int bas) { c.fillRect({x, haut, x + 1, bas}); }
 
@@ -44,7 +42,7 @@ std::string TexteNote(const cNote& n) {
 // How far a tie reaches left of its note when the note it holds is on the previous system.
 constexpr int LongueurLiaisonEntrante = 14;
 
-Font PoliceCanvas(const TMyFont& f) { return Font{f.Name, f.Size, f.Bold, f.Italic, C(f.Col)}; }
+Font PoliceCanvas(const TMyFont& f) { return Font{f.Name, f.Size, f.Bold, f.Italic, CouleurReglage(f.Col)}; }
 
 void DessinerArcLiaison(Canvas& canvas, int s, int x, int y, Colour colour, bool dessus) {
     // Below a string the arc sinks from y + 5 to y + 8; over a head it rises from y - 3 to y - 6.
@@ -67,7 +65,7 @@ cDessinTablature::cDessinTablature(const cPartition& song, const cAffichage& lay
     : song_(&song), layout_(&layout), contexte_(std::move(contexte)) {}
 
 Colour cDessinTablature::CouleurCellule(const CelluleDessinee& c, std::int32_t propre) const {
-    return C(c.Mauvaise ? Param().ColBadBar : propre);
+    return CouleurReglage(c.Mauvaise ? Param().ColBadBar : propre);
 }
 
 int cDessinTablature::PosEcran(int mesure, int piste, int accord, int decalage) const {
@@ -109,7 +107,7 @@ void cDessinTablature::DessinerLignes(Canvas& canvas, int mesure, int piste, int
     CanvasStateSaver garde(canvas);
     const CelluleDessinee c = Preparer(mesure, piste, decalage);
     const TParamEcran& p = Param();
-    canvas.setPen({C(p.ColLines), 1, PenStyle::Solid});
+    canvas.setPen({CouleurReglage(p.ColLines), 1, PenStyle::Solid});
     const int debut = layout_->ScrollingVertical ? p.MargeGaucheLignes : std::max(0, p.MargeGaucheLignes + decalage);
     const int fin = layout_->ScrollingVertical ? canvas.width() - p.MargeDroiteLignes : canvas.width();
     for (int i = 0; i < c.PisteModele->NbCordes; ++i) {
@@ -164,7 +162,7 @@ void cDessinTablature::DessinerSignature(Canvas& canvas, const CelluleDessinee& 
     else if (c.Mesure == 1) x += 5;
     const MetriquesPortee& m = c.Metriques;
     const int hauteur = m.YDerniereCorde - m.YPremiereCorde;
-    const Colour couleur = C(Param().FontSign.Col);
+    const Colour couleur = CouleurReglage(Param().FontSign.Col);
     // A two-digit number is one text, centred as a whole.
     canvas.drawSymbolsCentred(std::to_string(h.SignNum), x + 14, m.YPremiereCorde + Arrondi(hauteur / 4.0),
                               TailleSignature, couleur);
@@ -240,7 +238,7 @@ void cDessinTablature::DessinerFinMesure(Canvas& canvas, const CelluleDessinee& 
         const std::string texte = std::to_string(h.RenvFin) + "x";
         const Size t = canvas.textSize(texte);
         const Point coin{l - 7, m.YPremiereCorde - 15};
-        canvas.setBrush({C(p.ColBackG), BrushStyle::Solid});
+        canvas.setBrush({CouleurReglage(p.ColBackG), BrushStyle::Solid});
         canvas.fillRect({coin.x, coin.y, coin.x + t.width, coin.y + t.height});
         canvas.drawText(coin, texte);
     }
@@ -295,8 +293,8 @@ void cDessinTablature::DessinerAccord(Canvas& canvas, const CelluleDessinee& c, 
 
     if (p.AffRyt && (b.Etat != AccordVide || courant)) DessinerRythme(canvas, c, accord, couleurRythme);
     if (courant && contexte_.NoteFollowingTriangle) {
-        canvas.setPen({C(p.ColSelect), 1, PenStyle::Solid});
-        canvas.setBrush({C(p.ColSelect), BrushStyle::Solid});
+        canvas.setPen({CouleurReglage(p.ColSelect), 1, PenStyle::Solid});
+        canvas.setBrush({CouleurReglage(p.ColSelect), BrushStyle::Solid});
         const int r1 = c.Metriques.YRythme1;
         const std::array<Point, 3> triangle{{{x - 4, r1 + 8}, {x, r1 + 4}, {x + 4, r1 + 8}}};
         canvas.polygon(triangle);
@@ -338,13 +336,15 @@ void cDessinTablature::DessinerNote(Canvas& canvas, const CelluleDessinee& c, in
     const Rect boite{x - t.width / 2 - 2, y - t.height / 2 + 2, x + t.width / 2 + 1, y + t.height / 2};
     const bool curseur = EstCurseur(c, accord, corde) && !contexte_.LectureEnCours && !contexte_.Exportation;
     if (curseur) {
-        const Colour fond = contexte_.ChiffreEnAttente ? C(p.ColBackG) : song_->Curseur.Corde < 0 ? Argent : Jaune;
+        const Colour fond = contexte_.ChiffreEnAttente  ? CouleurReglage(p.ColBackG)
+                            : song_->Curseur.Corde < 0 ? Argent
+                                                       : Jaune;
         canvas.setPen({Noir, 1, PenStyle::Solid});
         canvas.setBrush({fond, BrushStyle::Solid});
         canvas.rectangle(boite);
     } else if (!EstBlanc(texte)) {
         // The number sits in a gap of its string line and of the stem running through it.
-        canvas.setPen({C(p.ColBackG), 1, PenStyle::Solid});
+        canvas.setPen({CouleurReglage(p.ColBackG), 1, PenStyle::Solid});
         canvas.line({x - t.width / 2 - 2, y}, {x + t.width / 2 + 1, y});
         const bool curseurAuDessus = EstCurseur(c, accord, corde - 1);
         canvas.line({x - 1, curseurAuDessus ? y - 2 : y - 5}, {x - 1, y + 7});
@@ -379,7 +379,8 @@ void cDessinTablature::DessinerLiaison(Canvas& canvas, const CelluleDessinee& c,
 }
 
 int cDessinTablature::DebutLiaison(const CelluleDessinee& c, int accord, const PositionNote& avant, int largeur) const {
-    if (avant.Mesure == c.Mesure) return travail_[static_cast<size_t>(avant.Accord - 1)].PosEcran + Arrondi(largeur / 2.0);
+    if (avant.Mesure == c.Mesure)
+        return travail_[static_cast<size_t>(avant.Accord - 1)].PosEcran + Arrondi(largeur / 2.0);
     const int x = travail_[static_cast<size_t>(accord - 1)].PosEcran;
     if (layout_->ScrollingVertical && layout_->Mesure(avant.Mesure).Ligne != layout_->Mesure(c.Mesure).Ligne) {
         // The note it holds ends the previous system: a short tie comes in from the left rather
@@ -473,7 +474,7 @@ void cDessinTablature::DessinerTuplets(Canvas& canvas, const CelluleDessinee& c)
         const std::string texte = " " + nombre + " ";
         const Size s = canvas.textSize(texte);
         const Point coin{(x1 + x2) / 2 - s.width / 2, r1 + 1};
-        canvas.setBrush({C(p.ColBackG), BrushStyle::Solid});
+        canvas.setBrush({CouleurReglage(p.ColBackG), BrushStyle::Solid});
         canvas.fillRect({coin.x, coin.y, coin.x + s.width, coin.y + s.height});
         canvas.drawText(coin, texte);
     }
@@ -486,7 +487,7 @@ void cDessinTablature::DessinerRectangleLecture(Canvas& canvas, const CelluleDes
     CanvasStateSaver garde(canvas);
     const TParamEcran& p = Param();
     const DispositionMesure& d = layout_->Mesure(c.Mesure);
-    canvas.setPen({C(p.ColSelect), 1, PenStyle::Dot});
+    canvas.setPen({CouleurReglage(p.ColSelect), 1, PenStyle::Dot});
     canvas.setBrush({0, BrushStyle::None});
     const int droite = Arrondi(p.MargeGaucheLignes + d.PosX + d.LargeurFixe + d.LargeurNotes * d.Echelle) + c.Decalage - 5;
     canvas.rectangle({c.GaucheMesure + 7, c.Metriques.YPremiereCorde - 8, droite, c.Metriques.YDerniereCorde + 18});
