@@ -36,6 +36,9 @@ bool PlusLongue(const cAccord& b, const cNote& n) { return n.DureeIndependante &
 
 char CaractereSigne(int signe) { return signe == Diese ? 'D' : signe == Bemol ? 'E' : 'F'; }
 
+// The flag of a stem going up or down, for 1 (eighth) to 4 (sixty-fourth) beam levels.
+char Drapeau(bool haut, int niveaux) { return static_cast<char>((haut ? 'H' : 'L') + std::clamp(niveaux, 1, 4) - 1); }
+
 char TeteSelonDuree(int duree) { return duree <= DureeRonde ? '=' : duree == DureeRonde + 1 ? 'A' : 'B'; }
 
 }  // namespace
@@ -232,7 +235,8 @@ void cDessinPartition::DessinerQueuesPortee(Canvas& canvas, const CelluleDessine
     for (int a = 1; a <= n; ++a) {
         if (c.Cellule->Accord(a)->Etat != AccordNotes) continue;
         const int premier = a;
-        while (a < n && Travail()[static_cast<size_t>(a - 1)].Poutres > 0 && c.Cellule->Accord(a + 1)->Etat != AccordVide)
+        while (a < n && Travail()[static_cast<size_t>(a - 1)].Poutres > 0 &&
+               c.Cellule->Accord(a + 1)->Etat != AccordVide)
             ++a;
         DessinerGroupe(canvas, c, premier, a, couleur);
     }
@@ -290,7 +294,9 @@ void cDessinPartition::DessinerGroupe(Canvas& canvas, const CelluleDessinee& c, 
     }
 
     // Beams between beats, then flags or partial beams.
-    const auto yPoutre = [&](int j) { return haut ? YPosition(yBase, hi) - 24 + 3 * j : YPosition(yBase, lo) + 24 - 3 * j + 5; };
+    const auto yPoutre = [&](int j) {
+        return haut ? YPosition(yBase, hi) - 24 + 3 * j : YPosition(yBase, lo) + 24 - 3 * j + 5;
+    };
     const int decale = haut ? 0 : -6;
     for (int a = premier; a < dernier; ++a) {
         const int x1 = Travail()[static_cast<size_t>(a - 1)].PosEcran + decale;
@@ -305,9 +311,8 @@ void cDessinPartition::DessinerGroupe(Canvas& canvas, const CelluleDessinee& c, 
         const int x = t.PosEcran + decale;
         const int niveaux = std::min<int>(b.Duree, 4);
         if (t.Poutres == 0 && (a != dernier || t.CotePoutre == 2)) {
-            const char drapeau = static_cast<char>((haut ? 'H' : 'L') + niveaux - 1);
             const int y = haut ? YPosition(yBase, hi) - 21 - 3 * niveaux : YPosition(yBase, lo) + 21 + 3 * niveaux;
-            canvas.drawSymbol(drapeau, x, y, TailleTete, couleur);
+            canvas.drawSymbol(Drapeau(haut, niveaux), x, y, TailleTete, couleur);
             continue;
         }
         const int x1 = t.CotePoutre == 2 ? x : x - 6;
@@ -323,15 +328,18 @@ void cDessinPartition::DessinerSecondeVoix(Canvas& canvas, const CelluleDessinee
         const cNote& n = *b.Note(e.CordeNote);
         const int duree = DureeEcrite(b, n);
         if (!PlusLongue(b, n) || duree <= DureeRonde) continue;
+        const int niveaux = std::min(duree, 4);
         const int y = Y(c, e.PosNote);
         // The held note's stem goes the other way from the main voice's, with the flag at its end
         // placed as the main voice's flags are.
         if (hautPrincipal) {
             Colonne(canvas, x - 6, y + 4, y + 26);
-            if (duree > 0) canvas.drawSymbol(static_cast<char>('L' + std::min(duree, 4) - 1), x - 6, y + 21 + 3 * duree, TailleTete, couleur);
+            if (niveaux > 0)
+                canvas.drawSymbol(Drapeau(false, niveaux), x - 6, y + 21 + 3 * niveaux, TailleTete, couleur);
         } else {
             Colonne(canvas, x, y + 1, y - 23);
-            if (duree > 0) canvas.drawSymbol(static_cast<char>('H' + std::min(duree, 4) - 1), x, y - 22 + 1 - 3 * duree, TailleTete, couleur);
+            if (niveaux > 0)
+                canvas.drawSymbol(Drapeau(true, niveaux), x, y - 21 - 3 * niveaux, TailleTete, couleur);
         }
     }
 }
