@@ -442,14 +442,14 @@ GENE300_000
 "Used by %s"
 "Free"
 
-// GENE400_000 : slots 3-16 messages of file types, start-up, clipboard and exports (%s takes the value); slots 1, 2, 6, 10 and 15 are unused
+// GENE400_000 : slots 3-16 messages of file types, start-up, clipboard and exports (%s takes the value); slots 1, 2, 10 and 15 are unused
 GENE400_000
 -
 -
 "Tablomatic 3 songs"
 "Tablomatic was not closed properly the last time it ran."
 "Do you want to open the automatic backup of the song you were working on?"
--
+"Tablomatic is already running on these settings. This window will not write the automatic backup or the settings."
 "Menus and toolbars will return to their original positions the next time Tablomatic starts."
 "The wave export is ready: start playback, and stop it when everything you want has been played."
 "Images can only be exported in page view."

@@ -443,14 +443,14 @@ GENE300_000
 "Utilisé par %s"
 "Libre"
 
-// GENE400_000 : slots 3-16 messages of file types, start-up, clipboard and exports (%s takes the value); slots 1, 2, 6, 10 and 15 are unused
+// GENE400_000 : slots 3-16 messages of file types, start-up, clipboard and exports (%s takes the value); slots 1, 2, 10 and 15 are unused
 GENE400_000
 -
 -
 "Morceaux Tablomatic 3"
 "Tablomatic ne s'est pas fermé correctement lors de sa dernière utilisation."
 "Voulez-vous ouvrir la sauvegarde automatique du morceau sur lequel vous travailliez ?"
--
+"Tablomatic est déjà ouvert avec ces réglages. Cette fenêtre n'écrira ni la sauvegarde automatique ni les réglages."
 "Les menus et les barres d'outils reprendront leur position d'origine au prochain démarrage de Tablomatic."
 "L'exportation WAVE est prête : lancez la lecture, puis arrêtez-la quand tout ce que vous voulez a été joué."
 "L'exportation en image n'est possible qu'en affichage page."

@@ -11,8 +11,10 @@ namespace tablo {
 namespace {
 
 int paire[2] = {-1, -1};
+volatile std::sig_atomic_t recu = 0;
 
 void SurSignal(int) {
+    recu = 1;
     const char octet = 1;
     [[maybe_unused]] const ssize_t n = ::write(paire[0], &octet, 1);
 }
@@ -34,6 +36,8 @@ FinSurSignal::FinSurSignal() {
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
 }
+
+bool FinSurSignal::Demandee() const { return recu != 0; }
 
 FinSurSignal::~FinSurSignal() {
     std::signal(SIGTERM, SIG_DFL);

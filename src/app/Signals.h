@@ -14,6 +14,9 @@ class FinSurSignal : public QObject {
 public:
     FinSurSignal();
     ~FinSurSignal() override;
+    // Whether SIGTERM or SIGINT has come: the start checks it after dialogs shown before the event
+    // loop, whose own loops the signal ends without ending the program.
+    bool Demandee() const;
 
 private:
     std::unique_ptr<QSocketNotifier> notificateur_;

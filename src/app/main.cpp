@@ -1,18 +1,36 @@
 #include <QApplication>
+#include <QTimer>
 
+#include <cstdlib>
 #include <iostream>
 
 #include "app/BaseFolder.h"
 #include "app/CommandLine.h"
 #include "app/ImageExport.h"
-#include "app/MainWindow.h"
 #include "app/Memory.h"
-#include "app/QtMessageBox.h"
 #include "app/Signals.h"
 #include "app/Startup.h"
-#include "app/Welcome.h"
+#include "app/dialogs/QtMessageBox.h"
+#include "app/dialogs/Welcome.h"
+#include "app/document/Session.h"
+#include "app/window/MainWindow.h"
+#include "config/Config.h"
+#include "config/Language.h"
 #include "config/MessageBox.h"
 #include "config/Settings.h"
+
+namespace {
+
+// Qt aborts when it finds no display; say what is needed, and what works without one, instead.
+bool DisplayAvailable() {
+    const auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v && *v;
+    };
+    return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     tablo::ReglerMemoire();
@@ -26,6 +44,11 @@ int main(int argc, char* argv[]) {
         QGuiApplication app(argc, argv);
         return tablo::ExporterImage(*editeur.image, std::cerr);
     }
+    if (!DisplayAvailable()) {
+        std::cerr << "tablomatic: the editor needs a display (DISPLAY or WAYLAND_DISPLAY is not set); "
+                     "--dump and -o work without one, see --help.\n";
+        return 1;
+    }
 
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tablomatic");
@@ -36,15 +59,32 @@ int main(int argc, char* argv[]) {
     const std::string base = tablo::DossierBaseDuProcessus(editeur.base);
     tablo::ChoixLangueQt choixLangue;
     if (!tablo::Demarrer(base, choixLangue)) return 1;
+    // A signal that came while the language was being chosen ends the program here, cleanly.
+    if (finSurSignal.Demandee()) {
+        tablo::SaveSettings(base);
+        return 0;
+    }
+
+    tablo::Session session(base);
+    if (!session.Exclusive()) {
+        // Another instance owns this base folder's backup, open mark and settings.
+        tablo::reglages().Config.AutoBackup = false;
+        tablo::ShowMessageBox(tablo::Translate("Gene-AutreInstance"), tablo::TypeMessage::Avertissement);
+    }
 
     int status = 0;
     {
-        tablo::MainWindow window;
-        if (!editeur.fichier.empty()) window.Ouvrir(editeur.fichier);
-        window.show();
+        tablo::MainWindow window(session);
+        boiteMessages.setParent(&window);
+        window.showMaximized();
+        // The first activation runs inside the event loop, so a signal ends its dialogs too.
+        QTimer::singleShot(0, &window, [&window, &editeur] { window.PremiereActivation(editeur.fichier); });
         status = app.exec();
+        // Ended by a signal rather than by closing: the run still counts as ended normally.
+        session.MarquerOuvert(false);
+        boiteMessages.setParent(nullptr);
     }
-    tablo::SaveSettings(base);
+    if (session.Exclusive()) tablo::SaveSettings(base);
     tablo::setMessageBox(nullptr);
     return status;
 }

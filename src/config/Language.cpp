@@ -51,6 +51,7 @@ constexpr SlotMessage kMessages[] = {
     {"GENE400_000", 3, "Fichier-Tablomatic300"},
     {"GENE400_000", 4, "Gene-NotWellCloseda"},
     {"GENE400_000", 5, "Gene-NotWellClosedb"},
+    {"GENE400_000", 6, "Gene-AutreInstance"},
     {"GENE400_000", 7, "Gene-ResetToolBars"},
     {"GENE400_000", 8, "Gene-ExportWAVEGo"},
     {"GENE400_000", 9, "Gene-ExportBMPVertical"},

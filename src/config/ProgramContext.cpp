@@ -16,8 +16,6 @@ namespace {
 class ContexteProgramme : public SongContext {
 public:
     std::string base;
-    const cPartition* courante = nullptr;
-    NoteALaPortee noteALaPortee;
 
     std::string trackWord() const override { return Utf8VersCp1252(Translate("Gene-Piste")); }
     cInformations defaultInformation() const override { return reglages().Config.DefaultInfo; }
@@ -28,10 +26,6 @@ public:
     int undoLevels() const override { return reglages().Config.UndoLevels; }
     int brushSpeed() const override { return reglages().Config.BrushDuration; }
     void setBrushSpeed(int v) override { reglages().Config.BrushDuration = v; }
-    bool isCurrentSong(const cPartition& s) const override { return &s == courante; }
-    int noteAtStaffPosition(const cPartition& song, int position) const override {
-        return noteALaPortee ? noteALaPortee(song, position) : 0;
-    }
     void writeAutoBackup(const cPartition& song) override {
         // A failed backup must never disturb the edit that triggered it.
         const std::string chemin = (std::filesystem::path(base) / "tmp" / "backup.tmp").string();
@@ -50,9 +44,5 @@ void InstallerContexteProgramme(const std::string& base) {
     contexte().base = base;
     setSongContext(&contexte());
 }
-
-void DefinirChansonCourante(const cPartition* song) { contexte().courante = song; }
-
-void DefinirNoteALaPortee(NoteALaPortee f) { contexte().noteALaPortee = std::move(f); }
 
 }  // namespace tablo

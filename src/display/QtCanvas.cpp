@@ -47,8 +47,11 @@ QtCanvas::QtCanvas(QPainter& painter, int dpi) : painter_(&painter) {
     dpi_ = dpi > 0 ? dpi : (painter.device() ? DefaultDpi(*painter.device()) : 96);
 }
 
-QtCanvas::QtCanvas(int width, int height) {
-    image_.emplace(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+QtCanvas::QtCanvas(int width, int height, double pixelRatio) {
+    const double ratio = std::max(pixelRatio, 1.0);
+    image_.emplace(std::max(static_cast<int>(std::lround(width * ratio)), 1),
+                   std::max(static_cast<int>(std::lround(height * ratio)), 1), QImage::Format_RGB32);
+    image_->setDevicePixelRatio(ratio);
     image_->fill(Qt::white);
     Begin(*image_);
 }
@@ -62,13 +65,18 @@ void QtCanvas::Begin(QPaintDevice& device) {
     fonts_.clear();  // metrics belong to a device
 }
 
+// Sizes count canvas pixels: an image made for a dense screen holds more device pixels.
 int QtCanvas::width() const {
     const QPaintDevice* device = painter_->device();
-    return device ? device->width() : 0;
+    if (const auto* image = dynamic_cast<const QImage*>(device))
+        return static_cast<int>(std::lround(image->width() / image->devicePixelRatio()));
+    return device ? device->width() : 0;  // widgets count in their own device-independent pixels
 }
 
 int QtCanvas::height() const {
     const QPaintDevice* device = painter_->device();
+    if (const auto* image = dynamic_cast<const QImage*>(device))
+        return static_cast<int>(std::lround(image->height() / image->devicePixelRatio()));
     return device ? device->height() : 0;
 }
 
@@ -238,7 +246,8 @@ Size QtCanvas::symbolSize(std::string_view codes, int size) const {
 }
 
 std::unique_ptr<Canvas> QtCanvas::makeImage(int width, int height) const {
-    auto image = std::make_unique<QtCanvas>(width, height);
+    const QPaintDevice* device = painter_->device();
+    auto image = std::make_unique<QtCanvas>(width, height, device ? device->devicePixelRatioF() : 1.0);
     image->symbols_ = symbols_;
     return image;
 }
@@ -246,7 +255,10 @@ std::unique_ptr<Canvas> QtCanvas::makeImage(int width, int height) const {
 bool QtCanvas::resize(int width, int height) {
     if (!image_) return false;
     ownPainter_.reset();
-    image_.emplace(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+    const double ratio = image_->devicePixelRatio();
+    image_.emplace(std::max(static_cast<int>(std::lround(width * ratio)), 1),
+                   std::max(static_cast<int>(std::lround(height * ratio)), 1), QImage::Format_RGB32);
+    image_->setDevicePixelRatio(ratio);
     image_->fill(Qt::white);
     Begin(*image_);
     return true;
@@ -255,7 +267,10 @@ bool QtCanvas::resize(int width, int height) {
 void QtCanvas::copyImage(const Canvas& source, const Rect& from, Point to) {
     const auto* qtSource = dynamic_cast<const QtCanvas*>(&source);
     if (!qtSource || !qtSource->image_ || from.empty()) return;
-    painter_->drawImage(QPoint(to.x, to.y), *qtSource->image_, QRect(from.left, from.top, from.width(), from.height()));
+    // The source rectangle counts the source image's own pixels.
+    const double r = qtSource->image_->devicePixelRatio();
+    painter_->drawImage(QPointF(to.x, to.y), *qtSource->image_,
+                        QRectF(from.left * r, from.top * r, from.width() * r, from.height() * r));
 }
 
 }  // namespace tablo

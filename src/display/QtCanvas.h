@@ -30,8 +30,9 @@ public:
     explicit QtCanvas(QPaintDevice& device, int dpi = 0);
     // Paints through a painter that is already active (a paint event, a printer's page loop).
     explicit QtCanvas(QPainter& painter, int dpi = 0);
-    // An off-screen image of its own, white, at 96 dpi.
-    QtCanvas(int width, int height);
+    // An off-screen image of its own, white, at 96 dpi. With a device pixel ratio above 1 the
+    // image holds that many pixels per canvas pixel, so text and symbols stay sharp on dense screens.
+    QtCanvas(int width, int height, double pixelRatio = 1.0);
     ~QtCanvas() override;
 
     int width() const override;

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/Welcome.h"
+#include "app/dialogs/Welcome.h"
 #include "support/TempFolder.h"
 
 namespace tablo {

@@ -225,22 +225,6 @@ TEST(NotationCache, TheStaffCursorFindsTheNoteAtItsPosition) {
     EXPECT_EQ(cache.CordeALaPosition(s, PositionPortee(62, 0)), 2);
 }
 
-// The program's context hands the cursor's staff position to the display's cache.
-TEST(NotationCache, TheModelsCurrentNoteComesFromTheCache) {
-    test::DossierTemporaire base;
-    InstallerContexteProgramme(base.Chemin());
-    CacheNotation cache;
-    DefinirNoteALaPortee([&](const cPartition& song, int position) { return cache.CordeALaPosition(song, position); });
-    cPartition s = Guitare();
-    Poser(s, 1, {{{2, 1}}});
-    s.Curseur = {1, 1, 1, -PositionPortee(60, 0)};
-    EXPECT_EQ(s.NoteCourante(), s.Cellule(1, 1)->Accord(1)->Note(2));
-    s.Curseur.Corde = -PositionPortee(62, 0);
-    EXPECT_EQ(s.NoteCourante(), &s.NoteVide);
-    DefinirNoteALaPortee({});
-    setSongContext(nullptr);
-}
-
 TEST(Notation, PositionHeightsFollowHalfSteps) {
     // Lines on even positions, 7 pixels apart; a space half-way, rounded up.
     EXPECT_EQ(YPosition(200, 30), 95);

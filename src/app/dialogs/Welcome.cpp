@@ -1,4 +1,4 @@
-#include "app/Welcome.h"
+#include "app/dialogs/Welcome.h"
 
 #include <QGridLayout>
 

@@ -1,0 +1,25 @@
+#pragma once
+
+namespace tablo {
+
+class SongDocument;
+
+// `SaisirChiffre`: writes fret digit `chiffre` into the note at the cursor. A first 1, 2 or 3 (any
+// digit on a drum track) may be completed by the next digit into a two-digit fret; `sansSuite`
+// never waits for a second digit.
+void SaisirChiffre(SongDocument& doc, int chiffre, bool sansSuite = false);
+
+// `SaisirNotePortee` on the staff position under the cursor.
+enum class ModePortee { Entrer = 1, Enlever = 2 };
+void SaisirNotePortee(SongDocument& doc, ModePortee mode);
+
+// `BasculerTabPortee`: from a string to the staff position its note is drawn at, or back.
+void BasculerTabPortee(SongDocument& doc);
+
+// Raises (+1) or lowers (-1) the current note by a semitone; the cursor ends on its staff position.
+void ChangerDemiTon(SongDocument& doc, int sens);
+
+// The sounding pitch a staff position names in key `tonalite` (-7..7 sharps or flats).
+int HauteurPosition(int position, int tonalite);
+
+}  // namespace tablo

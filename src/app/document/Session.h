@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+namespace tablo {
+
+class SongDocument;
+
+// One run of the editor on a base folder: the lock that tells a second instance apart, and the
+// "SoftIsOpen" mark that tells the next start whether this run ended normally.
+class Session {
+public:
+    explicit Session(std::string base);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // False when another instance of the program holds this base folder: this one must then
+    // leave the backup, the open mark and the settings alone.
+    bool Exclusive() const { return verrou_ >= 0; }
+    const std::string& Base() const { return base_; }
+    // Whether the run before this one left "SoftIsOpen" set, as read when the settings were loaded.
+    bool FermeeAnormalement() const;
+    // Writes "SoftIsOpen" to the settings file at once, so a crash leaves it behind.
+    void MarquerOuvert(bool ouvert);
+    std::string CheminSauvegarde() const;
+
+private:
+    std::string base_;
+    int verrou_ = -1;
+};
+
+// The song steps of the window's first activation: open the file named on the command line (or
+// say it is missing), offer the automatic backup after a run that did not end normally, then mark
+// this run open.
+void PremiereActivation(SongDocument& doc, Session& session, const std::string& fichier);
+
+}  // namespace tablo

@@ -1,0 +1,178 @@
+#include "app/document/SongDocument.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "config/Config.h"
+#include "config/Language.h"
+#include "config/Settings.h"
+
+namespace tablo {
+
+SongDocument::SongDocument(EditDialogs* dialogs)
+    : song_(std::make_unique<cPartition>()),
+      display_(std::make_unique<cAffichage>(*song_, reglages().ParamEcran[0])),
+      dialogs_(dialogs ? dialogs : &cancelled_) {
+    display_->NotationStandard = reglages().Config.StandardNotation;
+    editor_ = std::make_unique<Editor>(*song_, undo_, *dialogs_, *this);
+    undo_.Vider();
+    undo_.Enregistrer(*song_, true);
+    context_ = std::make_unique<DocumentContext>(*this);
+}
+
+SongDocument::~SongDocument() = default;
+
+void SongDocument::setDialogs(EditDialogs* dialogs) {
+    dialogs_ = dialogs ? dialogs : &cancelled_;
+    editor_ = std::make_unique<Editor>(*song_, undo_, *dialogs_, *this);
+}
+
+// ---------------------------------------------------------------- the song as a whole
+
+void SongDocument::replaceSong(std::unique_ptr<cPartition> song) {
+    stopPlayback();
+    // Moving into the same object keeps every reference to the song (editor, layout) valid.
+    *song_ = std::move(*song);
+    chiffreEnAttente_ = false;
+    display_->CelluleAffichee = {};
+    display_->BarreV.Position = 0;
+    display_->BarreH.Position = 0;
+    editor_->RafraichirApresChargement();
+}
+
+void SongDocument::newSong() {
+    auto fresh = std::make_unique<cPartition>();
+    replaceSong(std::move(fresh));
+}
+
+ResultatFichier SongDocument::open(const std::string& path) {
+    auto fresh = std::make_unique<cPartition>();
+    const ResultatFichier r = OuvrirPartition(path, *fresh);
+    if (r.ok) replaceSong(std::move(fresh));
+    return r;
+}
+
+ResultatFichier SongDocument::recoverBackup(const std::string& path) {
+    auto fresh = std::make_unique<cPartition>();
+    const ResultatFichier r = OuvrirPartition(path, *fresh);
+    if (!r.ok) return r;
+    fresh->CheminFichier.clear();
+    fresh->NomFichier.clear();
+    replaceSong(std::move(fresh));
+    song_->Modifiee = true;
+    notifyStatus();
+    return r;
+}
+
+ResultatFichier SongDocument::save() {
+    if (song_->CheminFichier.empty()) return {false, "Fichier-SansNom", 0};
+    return saveAs(song_->CheminFichier);
+}
+
+ResultatFichier SongDocument::saveAs(const std::string& path) {
+    const ResultatFichier r = EnregistrerPartition(*song_, path);
+    if (r.ok) {
+        song_->CheminFichier = path;
+        song_->NomFichier = std::filesystem::path(path).filename().string();
+        song_->Modifiee = false;
+    }
+    notifyStatus();
+    return r;
+}
+
+// ---------------------------------------------------------------- playback flag
+
+void SongDocument::setPlaying(bool playing) {
+    if (playing_ == playing) return;
+    playing_ = playing;
+    display_->LectureEnCours = playing;
+    display_->ToutRedessiner = true;
+    notifyScore(true);
+    notifyStatus();
+}
+
+void SongDocument::stopPlayback() {
+    if (listener_) listener_->stopPlayback();
+    setPlaying(false);
+}
+
+void SongDocument::startPlayback() {
+    if (listener_) listener_->startPlayback();
+}
+
+void SongDocument::JouerAccordCourant() {
+    if (playWhileEntering && listener_) listener_->playBeat();
+}
+
+// ---------------------------------------------------------------- refresh
+
+void SongDocument::cursorMoved() {
+    song_->BornerCurseur();
+    display_->MesureModifiee({song_->Curseur.Mesure, song_->Curseur.Piste});
+    if (display_->GarderVisible || !playing_) {
+        if (display_->ScrollingVertical) display_->SuivreCurseurPage();
+        else display_->SuivreCurseurLigne();
+    }
+    notifyScore(false);
+    notifyStatus();
+}
+
+void SongDocument::relayoutAll() {
+    song_->BornerCurseur();
+    display_->PisteModifiee(song_->Curseur.Piste);
+    if (display_->ScrollingVertical) display_->SuivreCurseurPage();
+    else display_->SuivreCurseurLigne();
+    display_->ToutRedessiner = true;
+    notifyScore(true);
+    notifyStatus();
+}
+
+void SongDocument::scrollVertically(int steps) {
+    BarreDefilement& barre = display_->BarreV;
+    const int position = std::clamp(barre.Position + steps, 0, barre.Maximum);
+    if (position == barre.Position) return;
+    barre.Position = position;
+    display_->ToutRedessiner = true;
+    notifyScore(true);
+}
+
+void SongDocument::CelluleModifiee(int mesure, int piste) {
+    display_->MesureModifiee({mesure, piste});
+    // The cursor's own cell is laid out as well, so that its box is drawn where it now stands.
+    if (mesure != song_->Curseur.Mesure || piste != song_->Curseur.Piste) cursorMoved();
+    else {
+        notifyScore(false);
+        notifyStatus();
+    }
+}
+
+void SongDocument::PartitionRemplacee() {
+    display_->Notation().Vider();
+    relayoutAll();
+}
+
+void SongDocument::notifyScore(bool everything) {
+    if (listener_) listener_->scoreChanged(everything);
+}
+
+void SongDocument::notifyStatus() {
+    if (listener_) listener_->statusChanged();
+}
+
+// ---------------------------------------------------------------- texts
+
+std::string SongDocument::caption(int tempo) const {
+    std::string texte = "Tablomatic 4.0 - ";
+    texte += song_->NomFichier.empty() ? Translate("Fichier-SansNom") : song_->NomFichier;
+    if (playing_) texte += " - t=" + std::to_string(tempo);
+    return texte;
+}
+
+std::string SongDocument::titleText() const {
+    const cInformations& i = song_->Informations;
+    const std::string& second = i.Artist.empty() ? i.Author : i.Artist;
+    if (i.Title.empty() && second.empty()) return " ";
+    return i.Title + " - " + second;
+}
+
+}  // namespace tablo

@@ -1,0 +1,146 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/document/DocumentContext.h"
+#include "display/Affichage.h"
+#include "files/SongFile.h"
+#include "model/Partition.h"
+#include "model/edit/EditDialogs.h"
+#include "model/edit/EditView.h"
+#include "model/edit/Editor.h"
+#include "model/edit/UndoRedo.h"
+
+namespace tablo {
+
+// What the window shows of a document and must refresh when it changes. Every call has a default
+// that does nothing, so a document works headless.
+class DocumentListener {
+public:
+    virtual ~DocumentListener() = default;
+    // The score must be repainted: only the systems the layout marked, or all of them.
+    virtual void scoreChanged(bool /*everything*/) {}
+    // The status bar, the caption and the command states may read differently.
+    virtual void statusChanged() {}
+    // The cursor's beat should sound (entry playback is on and the edit changed sounding notes).
+    virtual void playBeat() {}
+    // Playback must stop (Esc, Space while playing).
+    virtual void stopPlayback() {}
+    // Playback should start from the main play button's command.
+    virtual void startPlayback() {}
+};
+
+// Dialogs that answer Cancel to everything: the document before a window gives it real ones.
+class CancelledDialogs : public EditDialogs {
+public:
+    std::optional<cEffet_Bend> Bend(const cEffet_Bend*, double) override { return {}; }
+    std::optional<cEffet_Bend> TremoloBar(const cEffet_Bend*, double) override { return {}; }
+    std::optional<ChoixAppogiature> Appogiature(const cEffet_Appogiature&) override { return {}; }
+    std::optional<ChoixTrille> Trille(const ChoixTrille&) override { return {}; }
+    std::optional<ChoixBrush> Brush(const ChoixBrush&) override { return {}; }
+    std::optional<std::string> Texte(const std::string&) override { return {}; }
+    std::optional<ChoixDiagramme> Diagramme(const cDiagramme*) override { return {}; }
+    std::optional<cTableMixEvent> TableMix(const cTableMixEvent*) override { return {}; }
+};
+
+// The open song and everything that edits, lays out and plays it: the song, its undo store, the
+// edit protocol, the display state, the clipboard and work songs, and the one "playing" flag.
+// The window is a view over it; commands and keys are plain functions over it, so they are tested
+// without a window.
+class SongDocument : public EditView {
+public:
+    explicit SongDocument(EditDialogs* dialogs = nullptr);
+    ~SongDocument() override;
+    SongDocument(const SongDocument&) = delete;
+    SongDocument& operator=(const SongDocument&) = delete;
+
+    cPartition& song() { return *song_; }
+    const cPartition& song() const { return *song_; }
+    cAffichage& display() { return *display_; }
+    const cAffichage& display() const { return *display_; }
+    Editor& editor() { return *editor_; }
+    cUndoRedo& undo() { return undo_; }
+    cPartition& clipboardSong() { return clipboard_; }
+    cPartition& workSong() { return work_; }
+
+    void setListener(DocumentListener* listener) { listener_ = listener; }
+    void setDialogs(EditDialogs* dialogs);
+
+    // --- the song as a whole ---
+    // A new empty song, with a fresh undo store.
+    void newSong();
+    // Reads a file into a fresh song; on success it replaces the current one (cursor home, lyrics
+    // laid out, a fresh undo store). On failure the current song stays as it was.
+    ResultatFichier open(const std::string& path);
+    // Loads the automatic backup as an unnamed, modified song.
+    ResultatFichier recoverBackup(const std::string& path);
+    // Saves to the song's own file; fails with "Fichier-SansNom" when it has none.
+    ResultatFichier save();
+    ResultatFichier saveAs(const std::string& path);
+
+    // --- entry state ---
+    // One fret digit typed that a second one may complete.
+    bool pendingDigit() const { return chiffreEnAttente_; }
+    void setPendingDigit(bool pending) { chiffreEnAttente_ = pending; }
+    // The digit that is waiting, while pendingDigit() holds.
+    int firstDigit = 0;
+    // The "dynamic applies to the whole beat" command.
+    bool dynamicOnBeat = false;
+    // Set by the "Play while Entering" command.
+    bool playWhileEntering = false;
+    // The beat duration the next new dynamic starts from ("Dynamic_SetDefault").
+    int defaultDynamic = DynamiqueDefaut;
+
+    // --- playback flag: the document owns it, the display and the model read it ---
+    bool playing() const { return playing_; }
+    void setPlaying(bool playing);
+    void stopPlayback();
+    void startPlayback();
+
+    // --- refresh after a change ---
+    // The cursor moved or one cell changed: lay out the cursor's cell (and the one shown before)
+    // again, and repaint what moved.
+    void cursorMoved();
+    // Everything must be laid out again (a track change, a resize, a mode switch).
+    void relayoutAll();
+    // The refresh that follows a paint: the cursor's cell becomes the displayed one.
+    void painted() { display_->Affiche(); }
+    // Moves the vertical scroll bar by `steps`, within its range.
+    void scrollVertically(int steps);
+
+    // --- texts of the window ---
+    // "Tablomatic 4.0 - name", with the tempo while playing.
+    std::string caption(int tempo = 0) const;
+    // The title pane: title - artist, else title - author, else a blank.
+    std::string titleText() const;
+
+    // --- EditView ---
+    void CelluleModifiee(int mesure, int piste) override;
+    void PartitionRemplacee() override;
+    void EffacerSaisieEnAttente() override { chiffreEnAttente_ = false; }
+    void JouerAccordCourant() override;
+    bool DynamiqueSurAccord() const override { return dynamicOnBeat; }
+    bool LectureEnCours() const override { return playing_; }
+    void ActiverEnregistrer(bool) override { notifyStatus(); }
+
+private:
+    void replaceSong(std::unique_ptr<cPartition> song);
+    void notifyScore(bool everything);
+    void notifyStatus();
+
+    std::unique_ptr<cPartition> song_;
+    cUndoRedo undo_;
+    std::unique_ptr<cAffichage> display_;
+    cPartition clipboard_;
+    cPartition work_;
+    CancelledDialogs cancelled_;
+    EditDialogs* dialogs_ = nullptr;
+    std::unique_ptr<Editor> editor_;
+    std::unique_ptr<DocumentContext> context_;  // the model asks it what only the document knows
+    DocumentListener* listener_ = nullptr;
+    bool chiffreEnAttente_ = false;
+    bool playing_ = false;
+};
+
+}  // namespace tablo

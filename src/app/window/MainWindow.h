@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+
+#include "app/document/SongDocument.h"
+
+class QLabel;
+class QSplitter;
+class QToolButton;
+
+namespace tablo {
+
+class ScoreArea;
+class Session;
+
+// `TMainForm`, the editor's window: a shell over the song document. It lays out the panels
+// (score, track selector, the lower panel that will hold the mixer and the track overview) and the
+// status bar, and refreshes them when the document says so; keys and commands act on the document.
+class MainWindow : public QMainWindow, public DocumentListener {
+    Q_OBJECT
+public:
+    explicit MainWindow(Session& session, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    SongDocument& document() { return *doc_; }
+    ScoreArea& scoreArea() { return *scoreArea_; }
+
+    // `FormActivate` on its first run: the file named on the command line, crash recovery.
+    void PremiereActivation(const std::string& fichier);
+
+    // --- DocumentListener ---
+    void scoreChanged(bool everything) override;
+    void statusChanged() override;
+
+    // The texts of the status bar panes, for tests.
+    QString TextePane(int index) const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreerPanneaux();
+    void CreerBarreEtat();
+    void CreerSelecteurPistes(QWidget* parent);
+    void CreerActions();
+    void MajSelecteurPistes();
+    bool Enregistrer();
+    bool EnregistrerSous();
+    // `DemanderEnregistrement`: true when the current song may be discarded.
+    bool DemanderEnregistrement();
+    void RegleHauteurPanneauBas(bool sansLimite);
+
+    Session& session_;
+    std::unique_ptr<SongDocument> doc_;
+    ScoreArea* scoreArea_ = nullptr;             // owned by the window from here on
+    QSplitter* separateur_ = nullptr;            // score above, RzSizePanel_H below
+    QWidget* panneauBas_ = nullptr;              // RzPanel_FenetreBas
+    std::array<QLabel*, 5> panes_{};             // Status_Pos, _Time, _BarIs, _Track, _Title
+    QLabel* iconeMesure_ = nullptr;
+    std::array<QToolButton*, 10> selecteur_{};   // "<", "1".."8", ">"
+};
+
+}  // namespace tablo
