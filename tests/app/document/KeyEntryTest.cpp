@@ -223,10 +223,17 @@ TEST_F(DocumentTest, PadPlusAndMinusStepTheBeatDuration) {
 }
 
 TEST_F(DocumentTest, BackspaceClearsTheNoteAndStepsBack) {
-    Taper("5R7");
+    Taper("5R7R9");
+    Touche(tablo::Touche::Gauche);
     Touche(tablo::Touche::RetourArriere);
-    EXPECT_EQ(Note(1, 2, 1).Genre, NoteAbsente);
+    // Beat 2 is not the cell's last: emptied, it becomes a rest.
+    EXPECT_EQ(song().Cellule(1, 1)->Accord(2)->Etat, AccordSilence);
     EXPECT_EQ(song().Curseur.Accord, 1);
+    // The last beat emptied stays an empty beat, which stepping back then removes.
+    Touche(tablo::Touche::Fin);
+    Touche(tablo::Touche::RetourArriere);
+    EXPECT_EQ(song().Cellule(1, 1)->NbAccords(), 2);
+    EXPECT_EQ(song().Curseur.Accord, 2);
 }
 
 TEST(HauteurPosition, StepsAndKeySignatures) {
