@@ -65,12 +65,9 @@ int main(int argc, char* argv[]) {
         return 0;
     }
 
+    // Another instance may own this base folder's backup, open mark and settings.
     tablo::Session session(base);
-    if (!session.Exclusive()) {
-        // Another instance owns this base folder's backup, open mark and settings.
-        tablo::reglages().Config.AutoBackup = false;
-        tablo::ShowMessageBox(tablo::Translate("Gene-AutreInstance"), tablo::TypeMessage::Avertissement);
-    }
+    tablo::AnnoncerSession(session);
 
     int status = 0;
     {

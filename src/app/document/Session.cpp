@@ -49,6 +49,12 @@ void Session::MarquerOuvert(bool ouvert) {
 
 std::string Session::CheminSauvegarde() const { return (fs::path(base_) / "tmp" / "backup.tmp").string(); }
 
+void AnnoncerSession(const Session& session) {
+    if (session.Exclusive()) return;
+    reglages().Config.AutoBackup = false;
+    ShowMessageBox(Translate("Gene-AutreInstance"), TypeMessage::Avertissement);
+}
+
 void PremiereActivation(SongDocument& doc, Session& session, const std::string& fichier) {
     if (!fichier.empty()) {
         std::error_code ec;

@@ -30,6 +30,10 @@ private:
     int verrou_ = -1;
 };
 
+// A second instance says so and turns its own automatic backup off, so that it never overwrites
+// the backup of the instance that owns the base folder.
+void AnnoncerSession(const Session& session);
+
 // The song steps of the window's first activation: open the file named on the command line (or
 // say it is missing), offer the automatic backup after a run that did not end normally, then mark
 // this run open.
