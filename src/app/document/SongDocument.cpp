@@ -127,6 +127,15 @@ void SongDocument::relayoutAll() {
     notifyStatus();
 }
 
+void SongDocument::click(int x, int y) {
+    const CibleClic cible = display_->CliquerPartition(x, y);
+    if (!cible.Valide) return;
+    display_->AllerA(*song_, cible);
+    chiffreEnAttente_ = false;
+    song_->Selection.Effacer();
+    cursorMoved();
+}
+
 void SongDocument::scrollVertically(int steps) {
     BarreDefilement& barre = display_->BarreV;
     const int position = std::clamp(barre.Position + steps, 0, barre.Maximum);

@@ -106,6 +106,8 @@ public:
     void relayoutAll();
     // The refresh that follows a paint: the cursor's cell becomes the displayed one.
     void painted() { display_->Affiche(); }
+    // A click on the score at (x, y): the cursor goes where the layout says the point lies.
+    void click(int x, int y);
     // Moves the vertical scroll bar by `steps`, within its range.
     void scrollVertically(int steps);
 

@@ -150,12 +150,7 @@ void ScoreView::keyPressEvent(QKeyEvent* event) {
 void ScoreView::mousePressEvent(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);
     const QPoint p = event->position().toPoint();
-    const CibleClic cible = doc_.display().CliquerPartition(p.x(), p.y());
-    if (!cible.Valide) return;
-    doc_.display().AllerA(doc_.song(), cible);
-    doc_.setPendingDigit(false);
-    doc_.song().Selection.Effacer();
-    doc_.cursorMoved();
+    doc_.click(p.x(), p.y());
 }
 
 void ScoreView::mouseReleaseEvent(QMouseEvent* event) {
