@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "app/dialogs/Welcome.h"
+#include "support/GuiApplication.h"
 #include "support/TempFolder.h"
 
 namespace tablo {
@@ -13,13 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-QApplication& Application() {
-    static int argc = 1;
-    static char nom[] = "gui_tests";
-    static char* argv[] = {nom, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
+using test::Application;
 
 TEST(Welcome, OnlyInstalledLanguagesCanBeChosen) {
     Application();

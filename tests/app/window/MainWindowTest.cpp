@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QToolButton>
+
+#include <filesystem>
+
+#include "app/document/Session.h"
+#include "app/window/MainWindow.h"
+#include "app/window/ScoreArea.h"
+#include "app/window/ScoreView.h"
+#include "config/Language.h"
+#include "model/SongContext.h"
+#include "support/GuiApplication.h"
+#include "support/TempFolder.h"
+
+namespace tablo::test {
+namespace {
+
+// The real window on a new song, keys and clicks sent to its score widget as a user's would be.
+class Fenetre : public ::testing::Test {
+protected:
+    Fenetre() {
+        Application();
+        langue().ChargerFichier(std::string(TABLO_SHARE) + "/txl/English.txl");
+        std::filesystem::create_directories(base_.Dossier() / "tmp");
+        session_ = std::make_unique<Session>(base_.Chemin());
+        fenetre_ = std::make_unique<MainWindow>(*session_);
+        fenetre_->resize(1200, 800);
+        fenetre_->show();
+        QApplication::setActiveWindow(fenetre_.get());
+        vue()->setFocus();
+        QApplication::processEvents();
+    }
+    ~Fenetre() override {
+        fenetre_.reset();
+        setSongContext(nullptr);
+    }
+
+    ScoreView* vue() { return fenetre_->scoreArea().view(); }
+    SongDocument& doc() { return fenetre_->document(); }
+    cPartition& song() { return doc().song(); }
+    // Types keys into the score: digits, 'R' Right, 'L' Left, 'U' Up, 'D' Down, 'T' Tab, 'E' Enter.
+    void Taper(const std::string& touches) {
+        for (char c : touches) {
+            Qt::Key k = Qt::Key_unknown;
+            if (c >= '0' && c <= '9') k = static_cast<Qt::Key>(Qt::Key_0 + (c - '0'));
+            else if (c == 'R') k = Qt::Key_Right;
+            else if (c == 'L') k = Qt::Key_Left;
+            else if (c == 'U') k = Qt::Key_Up;
+            else if (c == 'D') k = Qt::Key_Down;
+            else if (c == 'T') k = Qt::Key_Tab;
+            else if (c == 'E') k = Qt::Key_Return;
+            QTest::keyClick(vue(), k);
+        }
+        QApplication::processEvents();
+    }
+    int Frette(int m, int a, int corde) { return song().Cellule(m, 1)->Accord(a)->Note(corde)->Frette; }
+
+    DossierTemporaire base_;
+    std::unique_ptr<Session> session_;
+    std::unique_ptr<MainWindow> fenetre_;
+};
+
+struct CasSaisie {
+    const char* nom;
+    const char* touches;
+    int accord, corde, frette;
+};
+
+class SaisieFenetre : public Fenetre, public ::testing::WithParamInterface<CasSaisie> {};
+
+TEST_P(SaisieFenetre, TypedDigitsBecomeFrets) {
+    const CasSaisie& c = GetParam();
+    Taper(c.touches);
+    EXPECT_EQ(Frette(1, c.accord, c.corde), c.frette);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clavier, SaisieFenetre,
+                         ::testing::Values(CasSaisie{"OneTwo", "12", 1, 1, 12}, CasSaisie{"ThreeFive", "35", 1, 1, 5},
+                                           CasSaisie{"ThreeZero", "30", 1, 1, 30}, CasSaisie{"FourFive", "45", 1, 1, 5},
+                                           CasSaisie{"OneRightTwo", "1R2", 2, 1, 2},
+                                           CasSaisie{"OnAnotherString", "DD7", 1, 3, 7}),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+TEST_F(Fenetre, DrumAndBanjoRulesThroughTheWidget) {
+    song().Piste(1)->Batterie = true;
+    Taper("42");
+    EXPECT_EQ(Frette(1, 1, 1), 42);
+    song().Piste(1)->Batterie = false;
+    song().Piste(1)->NbCordes = 5;
+    song().Piste(1)->Banjo5Cordes = true;
+    song().ReinitialiserPiste(song().Piste(1), true);
+    doc().relayoutAll();
+    Taper("U3");  // Up from string 1 wraps to string 5, the short string
+    EXPECT_EQ(song().Curseur.Corde, 5);
+    EXPECT_EQ(Frette(1, 1, 5), 8);
+}
+
+TEST_F(Fenetre, RightGrowsTheSongAndCtrlZTakesTheMeasureBack) {
+    Taper("5R");
+    EXPECT_EQ(song().Cellule(1, 1)->NbAccords(), 2);
+    EXPECT_EQ(fenetre_->TextePane(0).toStdString(), "001 : 001");
+    EXPECT_EQ(fenetre_->TextePane(1).toStdString(), "2.000 : 4.000") << "the new beat counts";
+    EXPECT_EQ(fenetre_->TextePane(2).toStdString(), Translate("Gene-MesureIncomplete"));
+    Taper("R");
+    EXPECT_EQ(song().Cellule(1, 1)->NbAccords(), 1) << "Right on the empty beat removed it";
+    EXPECT_EQ(song().NbMesures(), 2);
+    EXPECT_EQ(fenetre_->TextePane(0).toStdString(), "002 : 002");
+    QTest::keyClick(vue(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(song().NbMesures(), 1);
+    QTest::keyClick(vue(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(song().NbMesures(), 2);
+}
+
+TEST_F(Fenetre, TrackButtonsKeepTheMeasureAndClampTheString) {
+    cPiste* quatre = song().InsererPisteApres(song().Piste(1));
+    quatre->NbCordes = 4;
+    quatre->Nom = "Bass";
+    song().ReinitialiserPiste(quatre, true);
+    doc().relayoutAll();
+    Taper("DDDDD");  // string 6
+    for (QToolButton* b : fenetre_->findChildren<QToolButton*>())
+        if (b->text() == "2") QTest::mouseClick(b, Qt::LeftButton);
+    EXPECT_EQ(song().Curseur, (PositionCurseur{1, 2, 1, 4}));
+    EXPECT_EQ(fenetre_->TextePane(3).toStdString(), "Bass");
+}
+
+TEST_F(Fenetre, StaffEntryInAKeyWithSharps) {
+    song().Mesure(1)->Tonalite = 1;  // G major: F is sharpened
+    Taper("T");
+    ASSERT_EQ(song().Curseur.Corde, -34) << "Tab on an empty string goes to the middle line";
+    Taper("UUUU");  // position 38, F
+    Taper("E");
+    EXPECT_EQ(Frette(1, 1, 1), 2) << "F sharp (66) on the top string";
+    EXPECT_EQ(song().Curseur.Corde, -38);
+}
+
+TEST_F(Fenetre, AClickOnTheSecondSystemMovesTheCursorThere) {
+    // Enough full measures for two systems.
+    for (int m = 0; m < 40; ++m) Taper("5R5R5R5R");
+    Taper("DD");
+    cAffichage& a = doc().display();
+    QApplication::processEvents();
+    int m = 1;
+    while (m < a.NbMesures() && a.Mesure(m).Ligne < 2) ++m;
+    ASSERT_EQ(a.Mesure(m).Ligne, 2);
+    a.BarreV.Position = 0;
+    vue()->refresh(true);
+    const MetriquesPortee& met = a.Metriques();
+    const int y = a.Mesure(m).PosY + met.YPremiereCorde + 3 * a.Parametres().EspLignes;  // string 4
+    const int x = a.XAccord(m, 1, 3);
+    ASSERT_LT(y, vue()->height());
+    QTest::mouseClick(vue(), Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+    EXPECT_EQ(song().Curseur, (PositionCurseur{m, 1, 3, 4}));
+}
+
+TEST_F(Fenetre, TheScoreIsPaintedWithTheCursor) {
+    Taper("7");
+    const QImage image = vue()->grab().toImage();
+    int encre = 0;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2) encre += image.pixelColor(x, y).lightness() < 128;
+    EXPECT_GT(encre, 200) << "staff lines and the fret are drawn";
+}
+
+}  // namespace
+}  // namespace tablo::test
