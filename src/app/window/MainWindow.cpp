@@ -172,7 +172,6 @@ void MainWindow::statusChanged() {
     panes_[3]->setText(piste ? DepuisCp1252(piste->Nom) : QString());
     panes_[4]->setText(DepuisCp1252(doc_->titleText()));
     setWindowTitle(QString::fromStdString(doc_->caption(doc_->song().Tempo)));
-    setWindowModified(doc_->song().Modifiee);
     MajSelecteurPistes();
 }
 

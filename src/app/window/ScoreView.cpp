@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWheelEvent>
 
@@ -24,9 +25,16 @@ ScoreView::ScoreView(SongDocument& doc, QWidget* parent) : QWidget(parent), doc_
 ScoreView::~ScoreView() = default;
 
 void ScoreView::refresh(bool everything) {
-    if (everything) doc_.display().ToutRedessiner = true;
-    update();
     if (!enPeinture_) emit layoutChanged();
+    if (everything || !ecran_ || enPeinture_) {
+        if (everything) doc_.display().ToutRedessiner = true;
+        update();
+        return;
+    }
+    // An edit changes a system or two: they are drawn into the image now and only their strip of
+    // the screen is shown again.
+    const QRect peint = PeindreImage();
+    if (!peint.isEmpty()) update(peint);
 }
 
 // ---------------------------------------------------------------- painting
@@ -47,7 +55,7 @@ bool ScoreView::Dimensionner() {
     return taille;
 }
 
-void ScoreView::PeindreImage() {
+QRect ScoreView::PeindreImage() {
     cAffichage& a = doc_.display();
     const TParamEcran& param = a.Parametres();
     if (a.ToutRedessiner) ecran_->clear(static_cast<Colour>(param.ColBackG));
@@ -62,21 +70,30 @@ void ScoreView::PeindreImage() {
     contexte.NoteFollowingColor = config.NoteFollowingColor;
     contexte.TexteRepetA = Translate("Repet-A");
     cDessinPartition dessin(doc_.song(), a, contexte);
+    const bool tout = a.ToutRedessiner;
     const std::vector<PorteeAPeindre> portees = a.PorteesAPeindre();
     PeindrePortees(a, dessin, portees, *ecran_, *portee_);
-    for (const PorteeAPeindre& p : portees)
+    QRect peint = tout ? rect() : QRect();
+    for (const PorteeAPeindre& p : portees) {
         for (int m = p.PremiereMesure; m <= p.DerniereMesure; ++m) a.MesureDessinee(m);
+        peint |= QRect(0, p.Y, width(), a.HauteurPortee());
+    }
     a.ToutRedessiner = false;
     doc_.painted();
+    return peint & rect();
 }
 
-void ScoreView::paintEvent(QPaintEvent*) {
+void ScoreView::paintEvent(QPaintEvent* event) {
     enPeinture_ = true;
     const bool redimensionne = Dimensionner();
     if (doc_.song().NbMesures() > 0 && doc_.song().NbPistes() > 0) PeindreImage();
     enPeinture_ = false;
+    // Only the part asked for is copied: after an edit, the strip of the changed system.
+    const QRect zone = event->rect();
+    const double r = ecran_->image()->devicePixelRatio();
     QPainter painter(this);
-    painter.drawImage(QPointF(0, 0), *ecran_->image());
+    painter.drawImage(QRectF(zone), *ecran_->image(),
+                      QRectF(zone.x() * r, zone.y() * r, zone.width() * r, zone.height() * r));
     // A new size gives the scroll bars new ranges.
     if (redimensionne) emit layoutChanged();
 }

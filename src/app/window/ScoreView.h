@@ -49,7 +49,8 @@ protected:
 private:
     // Makes the off-screen images fit the widget and lays the score out again when it changed.
     bool Dimensionner();  // true when the size changed
-    void PeindreImage();
+    // Draws what the layout marked into the image; the part of the area that changed.
+    QRect PeindreImage();
 
     SongDocument& doc_;
     std::unique_ptr<QtCanvas> ecran_;   // the whole score area
