@@ -27,7 +27,9 @@ FinSurSignal::FinSurSignal() {
     connect(notificateur_.get(), &QSocketNotifier::activated, this, [] {
         char octet = 0;
         [[maybe_unused]] const ssize_t n = ::read(paire[1], &octet, 1);
-        QCoreApplication::quit();
+        // exit() ends every running event loop, a modal dialog's included, where quit() would
+        // only ask the windows to close.
+        QCoreApplication::exit(0);
     });
     struct sigaction action {};
     action.sa_handler = SurSignal;

@@ -18,6 +18,7 @@
 #include "config/Language.h"
 #include "config/MessageBox.h"
 #include "config/Settings.h"
+#include "files/SongFile.h"
 
 namespace {
 
@@ -77,8 +78,13 @@ int main(int argc, char* argv[]) {
         // The first activation runs inside the event loop, so a signal ends its dialogs too.
         QTimer::singleShot(0, &window, [&window, &editeur] { window.PremiereActivation(editeur.fichier); });
         status = app.exec();
-        // Ended by a signal rather than by closing: the run still counts as ended normally.
-        session.MarquerOuvert(false);
+        // Ended by a signal with unsaved changes: they go to the backup, and the open mark stays so
+        // that the next start offers it. Otherwise the run ended normally.
+        tablo::SongDocument& doc = window.document();
+        if (finSurSignal.Demandee() && doc.unsavedChanges() && session.Exclusive() && tablo::reglages().Config.AutoBackup)
+            tablo::EcrireFichierPartition(doc.song(), session.CheminSauvegarde());
+        else
+            session.MarquerOuvert(false);
         boiteMessages.setParent(nullptr);
     }
     if (session.Exclusive()) tablo::SaveSettings(base);

@@ -59,7 +59,9 @@ ResultatFichier SongDocument::recoverBackup(const std::string& path) {
     fresh->CheminFichier.clear();
     fresh->NomFichier.clear();
     replaceSong(std::move(fresh));
+    // The recovered work was never saved: closing must ask about it.
     song_->Modifiee = true;
+    song_->Vierge = false;
     notifyStatus();
     return r;
 }

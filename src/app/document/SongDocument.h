@@ -78,6 +78,8 @@ public:
     // Saves to the song's own file; fails with "Fichier-SansNom" when it has none.
     ResultatFichier save();
     ResultatFichier saveAs(const std::string& path);
+    // Whether closing must ask to save: changed, and touched since it was created or loaded.
+    bool unsavedChanges() const { return song_->Modifiee && !song_->Vierge; }
 
     // --- entry state ---
     // One fret digit typed that a second one may complete.

@@ -224,7 +224,7 @@ bool MainWindow::EnregistrerSous() {
 }
 
 bool MainWindow::DemanderEnregistrement() {
-    if (!doc_->song().Modifiee) return true;
+    if (!doc_->unsavedChanges()) return true;
     const std::string nom = doc_->song().NomFichier.empty() ? Translate("Fichier-SansNom") : doc_->song().NomFichier;
     switch (ShowMessageBox(Remplacer(Translate("Fichier-EnregistrerModif"), "#1", nom), TypeMessage::Confirmation,
                            Boutons::OuiNonAnnuler, Bouton::Oui)) {

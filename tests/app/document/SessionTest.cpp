@@ -104,7 +104,7 @@ TEST_F(SessionTest, AKilledRunOffersTheBackupOfItsLastTenEdits) {
     const cAccord& b = *doc.song().Cellule(1, 1)->Accord(1);
     const int attendu[] = {5, 6, 7, 8, 8, 9};
     for (int corde = 1; corde <= 6; ++corde) EXPECT_EQ(b.Note(corde)->Frette, attendu[corde - 1]) << corde;
-    EXPECT_TRUE(doc.song().Modifiee);
+    EXPECT_TRUE(doc.unsavedChanges());
     EXPECT_TRUE(doc.song().NomFichier.empty());
     EXPECT_TRUE(IniFile().Load(CheminReglages(base_.Chemin())));
 }
