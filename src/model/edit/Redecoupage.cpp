@@ -75,7 +75,7 @@ bool Redecoupage::Preparer(const Progression& progression, PositionAccord ignore
 bool Redecoupage::NouvelleCellule(double& pos) {
     const int n = static_cast<int>(cellules_.size()) + 1;
     if (n > MaxMesures) {
-        coupure_ = n;
+        Couper(MaxMesures);
         return false;
     }
     cellules_.push_back({{}, DureeMesure(n)});
@@ -83,10 +83,13 @@ bool Redecoupage::NouvelleCellule(double& pos) {
     return true;
 }
 
-// Drops the material from measure `mesure` on: the song cannot hold it.
+// Keeps the first MaxAccords beats of measure `mesure` and drops the material after them: the
+// song cannot hold it.
 void Redecoupage::Couper(int mesure) {
     if (coupure_ == 0 || mesure < coupure_) coupure_ = mesure;
-    cellules_.resize(static_cast<size_t>(mesure - 1));
+    cellules_.resize(static_cast<size_t>(mesure));
+    std::vector<cAccord>& accords = cellules_.back().Accords;
+    if (accords.size() > static_cast<size_t>(MaxAccords)) accords.resize(static_cast<size_t>(MaxAccords));
 }
 
 bool Redecoupage::Distribuer(std::vector<cAccord> source, const Progression& progression) {
