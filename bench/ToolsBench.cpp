@@ -11,38 +11,34 @@ namespace {
 
 using namespace tablo;
 
-// A copy of the dense song for one run: it shares every cell, so only the track the run changes
-// is copied.
-void Copie(cPartition& song) { cPartition::Copier(test::ChansonDense(), song); }
-
-void BM_OptimiserPlacementOneTrack(benchmark::State& state) {
+// Runs `outil` on a fresh copy of the dense song each iteration. The copy shares every cell, so
+// only the track the tool changes is copied, and the copy is not timed.
+template <class F>
+void Mesurer(benchmark::State& state, F outil) {
     int appels = 0;
     const Progression progression = [&](int, int) { return ++appels > 0; };
     for (auto _ : state) {
         state.PauseTiming();
         cPartition song;
-        Copie(song);
+        cPartition::Copier(test::ChansonDense(), song);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(OptimiserPlacement(song, 1, 1, song.NbMesures(), progression));
+        outil(song, progression);
+        benchmark::DoNotOptimize(song.Cellule(1, 1));
     }
     state.counters["progress_calls_per_run"] = static_cast<double>(appels) / static_cast<double>(state.iterations());
+}
+
+void BM_OptimiserPlacementOneTrack(benchmark::State& state) {
+    Mesurer(state, [](cPartition& song, const Progression& p) { OptimiserPlacement(song, 1, 1, song.NbMesures(), p); });
 }
 BENCHMARK(BM_OptimiserPlacementOneTrack)->Unit(benchmark::kMillisecond);
 
 void BM_RedecouperOneTrack(benchmark::State& state) {
-    int appels = 0;
-    const Progression progression = [&](int, int) { return ++appels > 0; };
-    for (auto _ : state) {
-        state.PauseTiming();
-        cPartition song;
-        Copie(song);
-        state.ResumeTiming();
+    Mesurer(state, [](cPartition& song, const Progression& p) {
         Redecoupage plan(song, 1);
-        plan.Preparer(progression);
+        plan.Preparer(p);
         plan.Appliquer(song);
-        benchmark::DoNotOptimize(song.Cellule(1, 1));
-    }
-    state.counters["progress_calls_per_run"] = static_cast<double>(appels) / static_cast<double>(state.iterations());
+    });
 }
 BENCHMARK(BM_RedecouperOneTrack)->Unit(benchmark::kMillisecond);
 

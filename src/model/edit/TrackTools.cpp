@@ -23,6 +23,7 @@ void Editor::QuitterTempsVide() {
     song_.EditerCellule(m, p)->SupprimerAccord(song_.Curseur.Accord);
     song_.CalculerDureeTotale(m, p);
     song_.BornerCurseur();
+    view_.CelluleModifiee(m, p);
 }
 
 bool Editor::VerifierDurees(MessagesOutils& messages) {
