@@ -67,6 +67,18 @@ TEST_F(PlacementTest, TiedNotesMoveWithTheirNoteAndNotesInTheirWayKeepTheirPitch
     EXPECT_EQ(Hauteurs(2, 1), std::vector<int>{69});
 }
 
+TEST_F(PlacementTest, ADeadNoteHoldsItsString) {
+    Construire(1, 1);
+    Remplir(1, {N(-1, {{1, 3}}), N(-1, {{1, 0}, {6, 24}})});
+    song.EditerCellule(1, 1)->Accord(2)->Note(1)->Genre = NoteMorte;
+    ASSERT_TRUE(OptimiserPlacement(song, 1, 1, 1));
+    // Pitch 64 would take the open first string, which the dead note keeps.
+    EXPECT_EQ(Note(1, 2, 1).Genre, NoteMorte);
+    EXPECT_EQ(Note(1, 2, 1).Frette, 0);
+    EXPECT_EQ(Hauteurs(1, 2), std::vector<int>{64});
+    EXPECT_NE(Note(1, 2, 6).Genre, NoteNormale) << "moved to a lower position";
+}
+
 TEST_F(PlacementTest, DrumTracksAreLeftAlone) {
     Construire(1, 1);
     song.Piste(1)->Batterie = true;
