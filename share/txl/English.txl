@@ -197,9 +197,10 @@ DLG_ASS_CD_000
 "Check complete: every measure has the right duration."
 "Measure #1 of track #2 does not have the right duration."
 
-// DLG_ASS_CR_000 : slot 1 question asked before re-splitting the beats of a track at the bar lines
+// DLG_ASS_CR_000 : slot 1 question asked before re-splitting the beats of a track at the bar lines; slot 2 question when the re-split beats pass the song's limits (#1 first measure lost)
 DLG_ASS_CR_000
 "Re-split the beats of the current track at the bar lines? Notes that cross a bar line are cut in two and tied."
+"The re-split beats do not fit in the song (at most 1024 measures, 127 beats a measure): everything from measure #1 on would be lost. Re-split anyway?"
 
 // DLG_ASS_FG_000 : slot 1 window caption; the window's other slots follow when it is written
 DLG_ASS_FG_000

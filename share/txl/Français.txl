@@ -198,9 +198,10 @@ DLG_ASS_CD_000
 "Vérification terminée : toutes les mesures ont la bonne durée."
 "La mesure #1 de la piste #2 n'a pas la bonne durée."
 
-// DLG_ASS_CR_000 : slot 1 question asked before re-splitting the beats of a track at the bar lines
+// DLG_ASS_CR_000 : slot 1 question asked before re-splitting the beats of a track at the bar lines; slot 2 question when the re-split beats pass the song's limits (#1 first measure lost)
 DLG_ASS_CR_000
 "Redécouper les temps de la piste courante aux barres de mesure ? Les notes qui franchissent une barre sont coupées en deux et liées."
+"Les temps redécoupés ne tiennent pas dans le morceau (au plus 1024 mesures et 127 temps par mesure) : tout, à partir de la mesure #1, serait perdu. Redécouper quand même ?"
 
 // DLG_ASS_FG_000 : slot 1 window caption; the window's other slots follow when it is written
 DLG_ASS_FG_000

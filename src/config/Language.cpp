@@ -74,6 +74,7 @@ constexpr SlotMessage kMessages[] = {
     {"DLG_ASS_LR_000", 9, "AssLR-AucuneCordeSelectionnee"},
     {"DLG_ASS_CD_000", 1, "AssCD-VerificationTerminee"},
     {"DLG_ASS_CD_000", 2, "AssCD-DureeInvalide"},
+    {"DLG_ASS_CR_000", 2, "AssCR-ChansonCoupee"},
     {"DLG_PASTE_000", 8, "Paste-ImpossibleCollerDepuisPercussions"},
     {"DLG_PASTE_000", 9, "Paste-ImpossibleCollerVersPercussions"},
     {"DLG_PASTE_000", 10, "Paste-CollageImpNbCordesDiff"},

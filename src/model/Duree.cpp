@@ -3,6 +3,8 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "Limits.h"
+
 namespace tablo {
 
 bool DureeValide(int duree) { return duree >= DureeRonde && duree <= DureeQuadruple; }
@@ -81,5 +83,11 @@ DureeNotee DecomposerTicks(double t) {
 }
 
 double Arrondi3(double x) { return std::nearbyint(x * 1000.0) / 1000.0; }
+
+int ComparerDurees(double a, double b) {
+    const double qa = Arrondi3(a / TicksParNoire);
+    const double qb = Arrondi3(b / TicksParNoire);
+    return qa < qb ? -1 : qa > qb ? 1 : 0;
+}
 
 }  // namespace tablo

@@ -32,4 +32,11 @@ DureeNotee DecomposerTicks(double ticks);
 // Rounds to three decimals, halves to even.
 double Arrondi3(double x);
 
+// Compares two lengths in ticks as the measure check does: in quarter notes rounded to three
+// decimals, so that the rounding left by tuplets (seven sixteenths of a 7-tuplet sum to
+// 480.0000000000001) does not make a full measure look wrong. -1, 0 or 1 as a is shorter, equal
+// or longer.
+int ComparerDurees(double a, double b);
+inline bool MemeDuree(double a, double b) { return ComparerDurees(a, b) == 0; }
+
 }  // namespace tablo

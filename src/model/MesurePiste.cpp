@@ -67,7 +67,7 @@ void cMesurePiste::InitialiserAccordVide(int position, int nbCordes, const cAcco
 void cMesurePiste::CalculerDureeTotale(double dureeMesure) {
     DureeTotale = 0;
     for (const cAccord& b : Accords) DureeTotale += b.DureeTicks;
-    Complete = Arrondi3(DureeTotale / TicksParNoire) == Arrondi3(dureeMesure / TicksParNoire);
+    Complete = MemeDuree(DureeTotale, dureeMesure);
 }
 
 }  // namespace tablo

@@ -21,8 +21,8 @@ public:
     virtual bool DynamiqueSurAccord() const { return false; }
     // Whether playback runs: Undo and Redo stay disabled meanwhile.
     virtual bool LectureEnCours() const { return false; }
-    // Lays one lyric line out onto the lyrics track, from beat `debut` on.
-    virtual void DistribuerParoles(int /*ligne*/, int /*debut*/) {}
+    // A whole track changed: lay it out again, repaint it, redraw its overview row.
+    virtual void PisteModifiee(int /*piste*/) {}
     // Save is enabled (disabled) after the song changed (was saved or loaded).
     virtual void ActiverEnregistrer(bool /*actif*/) {}
 };

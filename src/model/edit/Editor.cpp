@@ -1,6 +1,7 @@
 #include "model/edit/Editor.h"
 
 #include "model/SongContext.h"
+#include "model/edit/Lyrics.h"
 
 namespace tablo {
 
@@ -69,9 +70,7 @@ void Editor::RafraichirApresChargement() {
     song_.BornerCurseur();
     song_.Selection.Effacer();
     view_.EffacerSaisieEnAttente();
-    if (song_.Informations.LyricsTrack > 0)
-        for (int ligne = 1; ligne <= NbLignesParoles; ++ligne)
-            view_.DistribuerParoles(ligne, song_.Informations.LyricsStart[ligne]);
+    DistribuerParolesChanson(song_);
     view_.PartitionRemplacee();
     // The song as read is unchanged; the base snapshot is recorded even with undo switched off.
     song_.Modifiee = false;

@@ -3,6 +3,7 @@
 #include "model/Partition.h"
 #include "model/edit/EditDialogs.h"
 #include "model/edit/EditView.h"
+#include "model/edit/ToolMessages.h"
 #include "model/edit/UndoRedo.h"
 
 namespace tablo {
@@ -57,6 +58,24 @@ public:
     bool EditerDiagramme();
     bool EditerTableMix();
 
+    // --- whole-track tools, on the cursor's track (TrackTools.cpp) ---
+    // Finds the first cell whose length is not its measure's, puts the cursor there and says so;
+    // true when every measure is right. Records no undo step.
+    bool VerifierDurees(MessagesOutils& messages);
+    // Completes or shortens every cell of the track with rests.
+    bool CompleterReduire();
+    // After the confirmation, re-splits the track's beats at the bar lines. False when refused or
+    // cancelled, with the song unchanged.
+    bool Redecouper(MessagesOutils& messages, const Progression& progression = {});
+    // Shifts the normal notes of the track (of every instrument track with `toutesPistes`) by
+    // `demiTons` and places them again on strings. False when cancelled, with the song unchanged.
+    bool Transposer(int demiTons, bool toutesPistes, const Progression& progression = {});
+    // Places the notes of measures `mesDeb` to `mesFin` of the track on strings. False when the
+    // range is not valid (PlageMesuresValide) or the run was cancelled, with the song unchanged.
+    bool PlacementAuto(int mesDeb, int mesFin, const Progression& progression = {});
+    // Removes the empty beat under the cursor unless it is the first of its cell.
+    void QuitterTempsVide();
+
     // --- undo ---
     bool Annuler();
     bool Retablir();
@@ -83,6 +102,8 @@ private:
     int CordeCourante() const;
     Cible Editer();
     void FermerCible(const Cible& c, bool joue = false) { Fermer(c.Mesure, c.Piste, joue); }
+    // Closes a change that spans whole tracks.
+    void FermerPistes(const std::vector<int>& pistes);
     static void LierSlot(cNote& n);
 
     // Setters of BasculerEffet; false when nothing was done (a dialog cancelled).

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 // check it: a key added to the code without a text in the patches fails here.
 TEST(MessageKeys, EveryKeyTheSourcesUseIsRegistered) {
     const std::set<std::string> connues(ClesMessages().begin(), ClesMessages().end());
-    const std::regex cle(R"re("((Dlg|Gene|Fichier|MidiImp|MidiExp|ASCIIImp|ASCIIExp|AssLR|AssCD|Paste|Accord|Prop|Repet)-[^"\s]+)")re");
+    const std::regex cle(R"re("((Dlg|Gene|Fichier|MidiImp|MidiExp|ASCIIImp|ASCIIExp|AssLR|AssCD|AssCR|Paste|Accord|Prop|Repet)-[^"\s]+)")re");
     int trouvees = 0;
     for (const auto& entree : fs::recursive_directory_iterator(TABLO_SRC)) {
         const std::string ext = entree.path().extension().string();

@@ -90,13 +90,16 @@ TEST_F(AttachmentsTest, MixTableChangeReplacesTheBeatsOne) {
 TEST_F(AttachmentsTest, RefreshAfterLoadingHomesTheCursorAndMakesTheBase) {
     Construire(3, 2);
     song.Informations.LyricsTrack = 1;
-    song.Informations.LyricsStart[2] = 5;
+    song.Informations.LyricsStart[2] = 2;
+    song.Informations.Lyrics[2] = "la li";
     song.Curseur = {3, 1, 2, 4};
     song.Selection.Debut = {2, 1};
     song.Modifiee = true;
     editeur.Ouvrir();
     Poser(1, 1, 1, 1);
     editeur.Fermer(1, 1);
+    Poser(3, 1, 1, 1);
+    Poser(3, 2, 1, 1);
     contexte.sansUndo = true;
     editeur.RafraichirApresChargement();
     EXPECT_EQ(song.Curseur, PositionCurseur{});
@@ -104,8 +107,10 @@ TEST_F(AttachmentsTest, RefreshAfterLoadingHomesTheCursorAndMakesTheBase) {
     EXPECT_FALSE(song.Modifiee);
     EXPECT_EQ(undo.NbEtats(), 1);
     EXPECT_FALSE(editeur.UndoActif());
-    ASSERT_EQ(vue.paroles.size(), 5u);
-    EXPECT_EQ(vue.paroles[1], (std::pair<int, int>{2, 5}));
+    // The lyrics are laid out onto the lyrics track as part of the song as read.
+    EXPECT_EQ(Beat(1, 1).Paroles[2], "");
+    EXPECT_EQ(Beat(3, 1).Paroles[2], "la");
+    EXPECT_EQ(Beat(3, 2).Paroles[2], "li");
     EXPECT_EQ(vue.remplacements, 1);
 }
 

@@ -101,14 +101,14 @@ public:
     int jouees = 0;
     bool dynamiqueAccord = false;
     bool lecture = false;
-    std::vector<std::pair<int, int>> paroles;
+    std::vector<int> pistes;
 
     void CelluleModifiee(int m, int p) override { cellules.emplace_back(m, p); }
     void PartitionRemplacee() override { ++remplacements; }
     void JouerAccordCourant() override { ++jouees; }
     bool DynamiqueSurAccord() const override { return dynamiqueAccord; }
     bool LectureEnCours() const override { return lecture; }
-    void DistribuerParoles(int ligne, int debut) override { paroles.emplace_back(ligne, debut); }
+    void PisteModifiee(int p) override { pistes.push_back(p); }
 };
 
 // A song of `mesures` measures on one six-string guitar track in standard tuning; each cell holds
