@@ -96,7 +96,7 @@ void cMidi::Lecture_JouerPosEC(const cPartition& song) {
         std::lock_guard lock(mutex_);
         mesureSeule_ = depuisMarker_ = false;
         ArreterLocked();
-        DemarrerLocked(song);
+        DemarrerLocked(song, song.Curseur);
     }
     Envoyer();
 }
@@ -109,7 +109,7 @@ void cMidi::Lecture_JouerDebut(cPartition& song) {
         song.Curseur.Mesure = 1;
         song.Curseur.Accord = 1;
         song.BornerCurseur();
-        DemarrerLocked(song);
+        DemarrerLocked(song, song.Curseur);
     }
     Envoyer();
 }
@@ -123,7 +123,7 @@ void cMidi::Lecture_JouerMesureEC(cPartition& song) {
         mesureSeule_ = true;
         song.Curseur.Accord = 1;
         song.BornerCurseur();
-        DemarrerLocked(song);
+        DemarrerLocked(song, song.Curseur);
     }
     Envoyer();
 }
@@ -141,15 +141,17 @@ void cMidi::Lecture_JouerMarker(cPartition& song, int marker) {
             depuisMarker_ = true;
             mesureMarker_ = mesure;
         }
-        DemarrerLocked(song);
+        DemarrerLocked(song, song.Curseur);
     }
     Envoyer();
 }
 
-void cMidi::Demarrer(const cPartition& song) {
+void cMidi::Demarrer(const cPartition& song) { Demarrer(song, song.Curseur); }
+
+void cMidi::Demarrer(const cPartition& song, const PositionCurseur& depart) {
     {
         std::lock_guard lock(mutex_);
-        DemarrerLocked(song);
+        DemarrerLocked(song, depart);
     }
     Envoyer();
 }
@@ -215,7 +217,7 @@ void cMidi::LireMuteSolo(const cPartition& song) {
 
 // ------------------------------------------------------------------------------------- start
 
-void cMidi::DemarrerLocked(const cPartition& song) {
+void cMidi::DemarrerLocked(const cPartition& song, PositionCurseur depart) {
     ordre_ = ConstruireOrdreLecture(song, playRepeats_);
     PreparerLocked(song);
     for (int p = 1; p <= NbPorts; ++p) {
@@ -232,10 +234,10 @@ void cMidi::DemarrerLocked(const cPartition& song) {
     etat_.TempoCourant = song.Tempo;
     etat_.Export = false;
 
-    numPiste_ = std::clamp(song.Curseur.Piste, 1, std::max(1, song.NbPistes()));
-    numMesure_ = std::clamp(song.Curseur.Mesure, 1, std::max(1, song.NbMesures()));
+    numPiste_ = std::clamp(depart.Piste, 1, std::max(1, song.NbPistes()));
+    numMesure_ = std::clamp(depart.Mesure, 1, std::max(1, song.NbMesures()));
     const cMesurePiste* cell = song.Cellule(numMesure_, numPiste_);
-    numAccord_ = cell ? std::clamp(song.Curseur.Accord, 1, std::max(1, cell->NbAccords())) : 1;
+    numAccord_ = cell ? std::clamp(depart.Accord, 1, std::max(1, cell->NbAccords())) : 1;
     const cMesure* header = song.Mesure(numMesure_);
     if (!header) return;
     const double debut = PositionDansCellule(cell, numAccord_);

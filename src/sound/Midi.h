@@ -76,6 +76,8 @@ public:
     void Lecture_JouerMarker(cPartition& song, int marker);
     // Starts from the cursor in the modes set.
     void Demarrer(const cPartition& song);
+    // Starts from `depart` instead of the song's cursor (offline rendering).
+    void Demarrer(const cPartition& song, const PositionCurseur& depart);
     // Stops the clock; every output is silenced and nothing more is handed over.
     void Arreter();
 
@@ -135,7 +137,7 @@ private:
     };
 
     bool PortActif(int port) const;
-    void DemarrerLocked(const cPartition& song);
+    void DemarrerLocked(const cPartition& song, PositionCurseur depart);
     void ArreterLocked();
     void PreparerLocked(const cPartition& song);
     void OuvrirPorts();
