@@ -62,7 +62,8 @@ cPatchInstrument ChargerPatch(const std::string& dossier, const std::string& nom
         p.Instruments.push_back(std::to_string(p.Instruments.size()) + " - " + ligne);
     }
     // A short file leaves the higher programs named by number only.
-    p.Instruments = Numerotes("", static_cast<int>(p.Instruments.size()), std::move(p.Instruments));
+    const int lus = static_cast<int>(p.Instruments.size());
+    p.Instruments = Numerotes("", lus, std::move(p.Instruments));
     return p;
 }
 
