@@ -177,10 +177,10 @@ const ConfigRows& ConfigTail() {
         v.push_back(Member("StandardNotation", &C::StandardNotation));
         v.push_back(Member("TX3Buttons", &C::TX3Buttons));
         v.push_back(Member("XPStyle", &C::XPStyle));
-        v.push_back(Member("RzSizePanel_V_Width", &C::RzSizePanel_V_Width));
-        v.push_back(Member("RzSizePanel_H_Height", &C::RzSizePanel_H_Height));
         v.push_back(Member("SoundFont", &C::SoundFont));
         v.push_back(Member("SynthPolyphony", &C::SynthPolyphony));
+        v.push_back(Member("RzSizePanel_V_Width", &C::RzSizePanel_V_Width));
+        v.push_back(Member("RzSizePanel_H_Height", &C::RzSizePanel_H_Height));
         return v;
     }();
     return rows;

@@ -62,7 +62,7 @@ MenuCanaux Menu(const cPartition& song, int piste, bool effets) {
         std::snprintf(numero, sizeof numero, "%02d - ", c);
         if (c == CanalBatterie) e.Texte = numero + Texte("Gene-PisteBattUniquement");
         else if (oc.marque == Marque::Lie) e.Texte = numero + AvecNom("Gene-LieAvec", *oc.par);
-        else if (oc.marque == Marque::Reserve) e.Texte = numero + AvecNom("Gene-R\xC3\xA9serv\xC3\xA9Par", *oc.par);
+        else if (oc.marque == Marque::Reserve) e.Texte = numero + AvecNom("Gene-RéservéPar", *oc.par);
         else e.Texte = numero + Texte("Gene-Libre");
         e.Actif = effets ? oc.marque == Marque::Libre : oc.marque != Marque::Reserve;
         if (t->Batterie) e.Actif = c == CanalBatterie;

@@ -115,7 +115,7 @@ TEST_F(Channels, MenusShowLinksAndReservations) {
     const MenuCanaux principal = MenuCanalPrincipal(song, 1);
     EXPECT_EQ(principal[2].Texte, "03 - Gene-LieAvec Rhythm");
     EXPECT_TRUE(principal[2].Actif);
-    EXPECT_EQ(principal[3].Texte, "04 - Gene-R\xC3\xA9serv\xC3\xA9Par Rhythm");
+    EXPECT_EQ(principal[3].Texte, "04 - Gene-RéservéPar Rhythm");
     EXPECT_FALSE(principal[3].Actif);
     EXPECT_EQ(principal[9].Texte, "10 - Gene-PisteBattUniquement");
     EXPECT_FALSE(principal[9].Actif);
