@@ -318,6 +318,43 @@ void cMidi::FermerSorties() {
     Envoyer();
 }
 
+bool cMidi::EcouterPeripherique(const cPartition& song, int piste, int peripherique) {
+    bool ouvert = false;
+    {
+        std::lock_guard lock(mutex_);
+        ArreterLocked();
+        for (int p = 1; p <= NbPorts; ++p) sorties_[p].reset();
+        const cPiste* t = song.Piste(piste);
+        sorties_[1] = peripheriques_.OpenMidiOut(peripherique, 1, *horloge_);
+        ouvert = sorties_[1] != nullptr;
+        if (!ouvert) {
+            const std::string message = MessageSortieFermee(peripheriques_.GetMidiOutDescription(peripherique));
+            Publier([message](EcouteurLecture& e) { e.ErreurSortie(message); });
+        } else if (t) {
+            horloge_->SetTempo(60000000 / 300);
+            struct Note {
+                std::int64_t temps;
+                std::uint8_t statut, touche, velocite;
+            };
+            std::vector<Note> notes;
+            for (int corde = t->NbCordes, i = 0; corde >= 1; --corde, ++i) {
+                const auto touche = Octet7(t->Accordage[corde] + t->Capo);
+                notes.push_back({480 * i, Statut(NoteOn, CanalPrincipal(*t)), touche, 127});
+                notes.push_back({480 * i + 1920, Statut(NoteOff, CanalPrincipal(*t)), touche, 50});
+            }
+            std::stable_sort(notes.begin(), notes.end(), [](const Note& a, const Note& b) { return a.temps < b.temps; });
+            std::int64_t dernier = 0;
+            for (const Note& n : notes) {
+                sorties_[1]->PutMidiOut({static_cast<std::int32_t>(n.temps - dernier), n.statut, n.touche, n.velocite, 0});
+                dernier = n.temps;
+            }
+            horloge_->StartSync();
+        }
+    }
+    Envoyer();
+    return ouvert;
+}
+
 // -------------------------------------------------------------------------------------- tick
 
 void cMidi::Tick() {

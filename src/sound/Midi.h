@@ -112,6 +112,11 @@ public:
     void SuivreChangementPiste(int piste);
     // Stops and closes every output (the close-MIDI command, the port setup).
     void FermerSorties();
+    // The MIDI setup's "play a sample with this output": every output closed, port 1 opened on
+    // device `peripherique`, the open strings of track `piste` from the last string to string 1,
+    // one every quarter at 300 a minute, each held a whole note. The setup closes the outputs
+    // again when it ends (FermerSorties), whatever was chosen.
+    bool EcouterPeripherique(const cPartition& song, int piste, int peripherique);
 
     // --- state -----------------------------------------------------------------------------------
     bool EnLecture() const;

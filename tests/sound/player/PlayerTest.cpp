@@ -1,5 +1,6 @@
 // The player driven by a hand-moved clock, heard through a recording device.
 #include <map>
+#include <thread>
 
 #include "PlayerFixture.h"
 #include "sound/OrdreLecture.h"
@@ -380,6 +381,62 @@ TEST_F(Player, FollowingAnotherTrackFindsTheBeatSounding) {
     EXPECT_EQ(l.midi->NumAccord(), 2);
     l.Jouer(600);
     EXPECT_EQ(l.midi->NumAccord(), 3);
+}
+
+}  // namespace
+}  // namespace tablo::test
+
+namespace tablo::test {
+namespace {
+
+// The setup's sample: the open strings, last first, a quarter apart, each held a whole note.
+TEST_F(Player, TheSetupSamplePlaysTheOpenStrings) {
+    song.Piste(1)->Capo = 2;
+    EXPECT_TRUE(l.midi->EcouterPeripherique(song, 1, 1));
+    EXPECT_EQ(l.midi->Horloge().Tempo(), 200000);
+    l.Jouer(3000);
+    const auto ons = l.NotesOn();
+    ASSERT_EQ(ons.size(), 6u);
+    EXPECT_EQ(ons[0].Data1, song.Piste(1)->Accordage[6] + 2);
+    EXPECT_EQ(ons[5].Data1, song.Piste(1)->Accordage[1] + 2);
+    EXPECT_EQ(ons[5].Tick, 5 * 480);
+    EXPECT_EQ(ons[0].Data2, 127);
+    EXPECT_EQ(l.Notes(0x80, 0x8F).back().Tick, 5 * 480 + 1920);
+    EXPECT_FALSE(l.midi->EcouterPeripherique(song, 1, 9));  // no such device
+    l.fenetre.RunPending();
+    EXPECT_EQ(l.journal.erreurs.size(), 1u);
+}
+
+// In the program a thread of the clock drives the player on the steady clock; the window hears
+// the positions and the end on its own thread.
+TEST(PlayerPilot, PlaysOnTheClocksThreadAndTellsTheWindow) {
+    Banc b;
+    b.song.Tempo = 999;
+    for (int a = 1; a <= 4; ++a) b.Note(1, a, 1, 0);
+    SteadyTimeSource temps;
+    ManualDispatcher fenetre;
+    auto enregistrement = std::make_shared<Recording>();
+    MidiOutputs sorties;
+    sorties.Add(std::make_unique<RecorderBackend>(std::vector<std::string>{"Rec"}, enregistrement));
+    ConfigurationPorts ports;
+    ports.NomsPeripheriques = {"Rec"};
+    ports.ChoisirPeripherique(1, 0);
+    cMidi midi(temps, fenetre, sorties, ports);
+    Journal journal;
+    midi.DefinirEcouteur(&journal);
+    midi.DemarrerPilote(std::chrono::microseconds(1000));
+    midi.Demarrer(b.song);
+    // 240 ms of music; the test waits at most five seconds for it.
+    for (int i = 0; i < 500 && journal.arrets.empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        fenetre.RunPending();
+    }
+    midi.ArreterPilote();
+    ASSERT_EQ(journal.arrets.size(), 1u);
+    EXPECT_EQ(journal.positions.size(), 4u);
+    int ons = 0;
+    for (const RecordedMessage& m : enregistrement->Messages()) ons += (m.Status & 0xF0) == 0x90 && m.Data2 > 0;
+    EXPECT_EQ(ons, 4);
 }
 
 }  // namespace
