@@ -98,11 +98,12 @@ void BM_RenderWav_Tablomatic(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderWav_Tablomatic)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
-void BM_RenderWav_FluidsynthCli(benchmark::State& state) {
+// `options`: FluidSynth's own options; with none it renders with its defaults (256 voices).
+void RenderFluidsynth(benchmark::State& state, const std::string& options) {
     MinuteDense& m = Minute();
     const std::string sortie = (m.dossier / "fluidsynth.wav").string();
-    const std::string commande = "fluidsynth -ni -q -r 44100 -F '" + sortie + "' '" + cConfig{}.SoundFont + "' '" +
-                                 m.midi + "' >/dev/null 2>&1";
+    const std::string commande = "fluidsynth -ni -q -r 44100 " + options + " -F '" + sortie + "' '" +
+                                 cConfig{}.SoundFont + "' '" + m.midi + "' >/dev/null 2>&1";
     // The renderer runs in a child process: its processor time is counted apart.
     const auto cpuEnfants = [] {
         rusage u{};
@@ -117,6 +118,10 @@ void BM_RenderWav_FluidsynthCli(benchmark::State& state) {
     state.counters["child_cpu_s"] = (cpuEnfants() - avant) / static_cast<double>(state.iterations());
     state.counters["seconds_of_sound"] = static_cast<double>(std::filesystem::file_size(sortie) - 44) / (44100 * 4);
 }
+void BM_RenderWav_FluidsynthCli(benchmark::State& state) { RenderFluidsynth(state, ""); }
 BENCHMARK(BM_RenderWav_FluidsynthCli)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+// With as many voices as the built-in synthesizer's default: the same work.
+void BM_RenderWav_FluidsynthCli64Voices(benchmark::State& state) { RenderFluidsynth(state, "-o synth.polyphony=64"); }
+BENCHMARK(BM_RenderWav_FluidsynthCli64Voices)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 }  // namespace
