@@ -4,9 +4,14 @@
 
 #include "app/BaseFolder.h"
 #include "app/Startup.h"
+#include "config/Config.h"
+#include "config/IniFile.h"
 #include "config/Language.h"
+#include "config/Settings.h"
 #include "files/SongFile.h"
 #include "files/SongJson.h"
+#include "sound/ExportMidi.h"
+#include "sound/RenduWav.h"
 
 namespace tablo {
 
@@ -19,6 +24,8 @@ constexpr const char* kAide =
     "  tablomatic [--base DIR] [FILE]   open the editor, with FILE if given\n"
     "  (--base DIR: the folder of settings and language files; also TABLOMATIC_HOME)\n"
     "  tablomatic -o OUT IN       read the song IN and write it as OUT (.tx4)\n"
+    "  tablomatic -o OUT.mid IN   export the song IN as a standard MIDI file\n"
+    "  tablomatic -o OUT.wav IN   play the song IN through the built-in synthesizer into a wave file\n"
     "  tablomatic -o OUT.png IN [--width PIXELS] [--multitrack] [--no-notation]\n"
     "                             draw the score of IN (page view, every system) as a PNG image\n"
     "  tablomatic --dump IN       print the song IN as JSON\n"
@@ -42,15 +49,40 @@ bool Lire(const std::string& chemin, cPartition& song, int& version, std::ostrea
     return true;
 }
 
-int Convertir(const std::string& sortie, const std::string& entree, std::ostream& err) {
+// The settings of the base folder (repeats, effects, synthesizer), or every default.
+cConfig ReglagesSansFenetre(const std::string& base) {
+    IniFile ini;
+    ini.Load(CheminReglages(base));
+    Reglages r;
+    LireReglages(ini, r);
+    return r.Config;
+}
+
+int ExporterMidiVers(const cPartition& song, const std::string& sortie, const cConfig& config, std::ostream& err) {
+    if (Fichier_Export_MIDI(song, sortie, config)) return 0;
+    AfficherErreurFichier(err, sortie, "Fichier-ErreurMIDI");
+    return 1;
+}
+
+int ExporterWavVers(const cPartition& song, const std::string& sortie, const cConfig& config, std::ostream& err) {
+    std::string erreur;
+    if (Fichier_Export_WAV(song, sortie, config, erreur)) return 0;
+    if (erreur.starts_with("Fichier-")) AfficherErreurFichier(err, sortie, erreur);
+    else err << Texte("Dlg-Erreur") << ": " << sortie << ": " << erreur << "\n";
+    return 1;
+}
+
+int Convertir(const std::string& sortie, const std::string& entree, const std::string& base, std::ostream& err) {
     const std::string ext = std::filesystem::path(sortie).extension().string();
-    if (ext != ".tx4") {
-        err << sortie << ": unsupported output type \"" << ext << "\" (known: .tx4)\n";
+    if (ext != ".tx4" && ext != ".mid" && ext != ".wav") {
+        err << sortie << ": unsupported output type \"" << ext << "\" (known: .tx4, .mid, .wav, .png)\n";
         return 1;
     }
     cPartition song;
     int version = 0;
     if (!Lire(entree, song, version, err)) return 1;
+    if (ext == ".mid") return ExporterMidiVers(song, sortie, ReglagesSansFenetre(base), err);
+    if (ext == ".wav") return ExporterWavVers(song, sortie, ReglagesSansFenetre(base), err);
     const ResultatFichier r = EnregistrerPartition(song, sortie, 406, true);
     if (!r.ok) {
         AfficherErreurFichier(err, sortie, r.cleMessage);
@@ -130,7 +162,8 @@ std::optional<int> ExecuterLigneDeCommande(const std::vector<std::string>& tous,
         editeur.image = image;
         return std::nullopt;
     }
-    if (premier == "-o") return args.size() == 3 ? Convertir(args[1], args[2], err) : Usage(err);
+    if (premier == "-o")
+        return args.size() == 3 ? Convertir(args[1], args[2], DossierBaseDuProcessus(editeur.base), err) : Usage(err);
     if (args.size() == 1 && !premier.starts_with("-")) {
         editeur.fichier = premier;
         return std::nullopt;

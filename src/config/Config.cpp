@@ -20,6 +20,9 @@ constexpr std::int32_t kVersionEcrite = 400;
 constexpr std::int32_t kMaxLignesNotice = 1000;
 constexpr std::int32_t kMinUndoLevels = 2;
 constexpr std::int32_t kMaxUndoLevels = 1000;
+// Voices of the built-in synthesizer: a few notes at least, and no more than it can mix.
+constexpr std::int32_t kMinPolyphonie = 16;
+constexpr std::int32_t kMaxPolyphonie = 1024;
 
 // One key of a section and the field it fills. Reading and writing walk the same rows, so that
 // every key written is read back into the field it came from, in the order of the file.
@@ -174,6 +177,8 @@ const ConfigRows& ConfigTail() {
         v.push_back(Member("StandardNotation", &C::StandardNotation));
         v.push_back(Member("TX3Buttons", &C::TX3Buttons));
         v.push_back(Member("XPStyle", &C::XPStyle));
+        v.push_back(Member("SoundFont", &C::SoundFont));
+        v.push_back(Member("SynthPolyphony", &C::SynthPolyphony));
         v.push_back(Member("RzSizePanel_V_Width", &C::RzSizePanel_V_Width));
         v.push_back(Member("RzSizePanel_H_Height", &C::RzSizePanel_H_Height));
         return v;
@@ -319,6 +324,7 @@ void LireReglages(const IniFile& ini, Reglages& r) {
     ReadRows(ini, kConfig, ConfigTail(), r.Config);
     // A hand-edited file must not ask for an undo store that cannot undo, or one that exhausts memory.
     r.Config.UndoLevels = std::clamp(r.Config.UndoLevels, kMinUndoLevels, kMaxUndoLevels);
+    r.Config.SynthPolyphony = std::clamp(r.Config.SynthPolyphony, kMinPolyphonie, kMaxPolyphonie);
     for (int s = 0; s < NbStyles; ++s) ReadRows(ini, SectionEcran(s), EcranRows(), r.ParamEcran[size_t(s)]);
     for (int s = 0; s < NbStyles; ++s) ReadRows(ini, SectionImp(s), ImpRows(), r.ParamImp[size_t(s)]);
     r.ChordsLib = ReadChordLibrary(ini);

@@ -89,6 +89,9 @@ struct cConfig {
     // Splitter sizes of the main window; 0 = never saved, the window keeps its own layout.
     std::int32_t RzSizePanel_V_Width = 0;
     std::int32_t RzSizePanel_H_Height = 0;
+    // The built-in synthesizer: its sound font and how many voices it sounds at once.
+    std::string SoundFont = "/usr/share/sounds/sf2/default-GM.sf2";
+    std::int32_t SynthPolyphony = 64;
 
     // Dynamic given to new notes; 6 at every start, never stored.
     std::int32_t DynamiqueDefaut = 6;

@@ -63,7 +63,7 @@ private:
 };
 
 int CanalRefrappe(const ContexteAccord& c, int corde) {
-    return c.Son(corde).CanalEffets || c.UtiliseCanalE ? c.CanalE : c.Canal;
+    return c.Son(corde).EffetsLies || c.UtiliseCanalE ? c.CanalE : c.Canal;
 }
 
 }  // namespace
@@ -77,7 +77,7 @@ const Sonorite& ContexteAccord::Son(int corde) const {
 double ContexteAccord::PlusLongueSonore() const {
     double m = 0;
     for (int k = 1; k <= Accord->NbNotes(); ++k)
-        if (Accord->Notes[static_cast<size_t>(k - 1)].Genre == NoteNormale) m = std::max(m, Son(k).Longueur);
+        if (Accord->Notes[static_cast<size_t>(k - 1)].Genre == NoteNormale) m = std::max(m, Son(k).Ticks);
     return m;
 }
 
@@ -236,7 +236,7 @@ void RendreTrill(const ContexteAccord& c, const ContexteNote& n) {
     const int trille = Touche(*c.Piste, n.Corde, e.TrillFrette, n.H);
     if (note < 0 || trille < 0) return;
     const double periode = 480.0 / (1 << std::clamp<int>(e.TrillPeriode, 1, 3));
-    const double longueur = c.Son(n.Corde).Longueur + n.W1;
+    const double longueur = c.Son(n.Corde).Ticks + n.W1;
     const int canal = CanalRefrappe(c, n.Corde);
     const int v = VelociteRefrappe(n.Note->Dynamic);
     const double base = n.T + c.W0;
@@ -255,7 +255,7 @@ void RendreTremoloPicking(const ContexteAccord& c, const ContexteNote& n) {
     const int note = Touche(*c.Piste, n.Corde, n.Note->Frette, n.H);
     if (note < 0) return;
     const double periode = 480.0 / (1 << std::clamp<int>(e.TremoloP, 1, 3));
-    const double longueur = c.Son(n.Corde).Longueur + n.W1;
+    const double longueur = c.Son(n.Corde).Ticks + n.W1;
     const int canal = CanalRefrappe(c, n.Corde);
     const int v = VelociteRefrappe(n.Note->Dynamic);
     const double base = n.T + c.W0;

@@ -37,9 +37,9 @@ double ProlongementLegato(const cPartition& song, const Sonorite& son, const Pos
     const cNote* suivante = NoteSuivante(song, son, ici);
     if (!suivante) return 0;
     const Sonorite s2 = DureeSonore(song, *son.Suivante);
-    double plus = s2.Longueur;
+    double plus = s2.Ticks;
     if (suivante->Effets && suivante->Effets->Slide == 2 && NoteSuivante(song, s2, *son.Suivante))
-        plus += DureeSonore(song, *s2.Suivante).Longueur;
+        plus += DureeSonore(song, *s2.Suivante).Ticks;
     return plus;
 }
 
@@ -217,11 +217,11 @@ void cGenerateur::NoteOnOff(const ContexteAccord& c, const ContexteNote& n, int 
     const PositionNote ici = c.Position(n.Corde);
     const Sonorite& son = c.Son(n.Corde);
     const int slide = note.Effets ? note.Effets->Slide : 0;
-    double longueur = son.Longueur;
+    double longueur = son.Ticks;
     const cNote* suivante = NoteSuivante(song_, son, ici);
     if (c.Effets && slide == 2) longueur += ProlongementLegato(song_, son, ici);
     const double avance = c.Effets && slide < 0 ? AvanceSlideIn : 0;
-    const int canal = son.CanalEffets || c.UtiliseCanalE ? c.CanalE : c.Canal;
+    const int canal = son.EffetsLies || c.UtiliseCanalE ? c.CanalE : c.Canal;
     const int touche = Touche(*c.Piste, n.Corde, note.Frette, h);
     // A key past the MIDI range (a high fret with a capo, a harmonic) cannot be played.
     if (touche < 0) return;
@@ -271,7 +271,7 @@ void cGenerateur::EffetsNote(ContexteAccord& c, const ContexteNote& n) {
     if (!c.Effets) return;
     const Sonorite& son = c.Son(k);
     if (e.Bend) {
-        if (!(c.LimitBend && e.Bend->ValeurMax() > 100)) RendreCourbe(c, *e.Bend, son.Longueur + n.W1, n.T, e.Vibrato);
+        if (!(c.LimitBend && e.Bend->ValeurMax() > 100)) RendreCourbe(c, *e.Bend, son.Ticks + n.W1, n.T, e.Vibrato);
     } else if (e.Vibrato) {
         RendreVibrato(c, n, c.PlusLongueSonore() + n.W1);
     }
@@ -280,7 +280,7 @@ void cGenerateur::EffetsNote(ContexteAccord& c, const ContexteNote& n) {
     // Only a note the legato slide runs into is left unstruck.
     if (e.Slide == 2 && suivante) c.Pile->Sauter[k] = true;
     if (e.Slide > 0) {
-        const double longueur = son.Longueur + n.W1;
+        const double longueur = son.Ticks + n.W1;
         const double fin = longueur + (e.Slide == 2 ? ProlongementLegato(song_, son, c.Position(k)) : 0);
         RendreSlide(c, n, longueur, fin);
     }

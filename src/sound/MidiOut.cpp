@@ -35,8 +35,7 @@ void MidiOut::PutMidiOut(const TimedMidiMessage& message) {
 void MidiOut::SendNow(const TimedMidiMessage& message) {
     if (!clock_ || !MessageCanal(message)) return;
     std::lock_guard lock(clock_->mutex_);
-    device_->Send(message.Status, message.Data1, message.Data2,
-                  static_cast<std::int64_t>(clock_->PositionLocked()));
+    SendLocked(message.Status, message.Data1, message.Data2, static_cast<std::int64_t>(clock_->PositionLocked()));
 }
 
 std::size_t MidiOut::Pending() const {
@@ -50,16 +49,30 @@ void MidiOut::PlayDueLocked(std::int64_t position, std::size_t lowWater, MidiClo
     while (!queue_.empty() && queue_.front().tick <= position) {
         const Queued q = queue_.front();
         queue_.pop_front();
-        device_->Send(q.status, q.data1, q.data2, q.tick);
+        SendLocked(q.status, q.data1, q.data2, q.tick);
     }
     if (queue_.size() == before) return;
     if (before >= lowWater && queue_.size() < lowWater) notices.emplace_back(MidiNotice::MoreWanted, port_);
     if (queue_.empty()) notices.emplace_back(MidiNotice::RanOut, port_);
 }
 
+void MidiOut::SendLocked(std::uint8_t status, std::uint8_t data1, std::uint8_t data2, std::int64_t tick) {
+    const int kind = status & 0xF0;
+    if (kind == 0x80 || kind == 0x90) {
+        std::uint8_t& n = held_[static_cast<size_t>((status & 0x0F) * 128 + data1)];
+        if (kind == 0x90 && data2 > 0) n = static_cast<std::uint8_t>(n < 255 ? n + 1 : n);
+        else if (n > 0) --n;
+    }
+    device_->Send(status, data1, data2, tick);
+}
+
 void MidiOut::DropAndSilenceLocked(std::int64_t tick) {
     queue_.clear();
     lastTick_ = 0;
+    for (size_t i = 0; i < held_.size(); ++i) {
+        for (; held_[i] > 0; --held_[i])
+            device_->Send(static_cast<std::uint8_t>(0x80 | i / 128), static_cast<std::uint8_t>(i % 128), 0, tick);
+    }
     for (std::uint8_t channel = 0; channel < 16; ++channel) {
         device_->Send(0xB0 | channel, kAllNotesOff, 0, tick);
         device_->Send(0xB0 | channel, kAllSoundOff, 0, tick);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -40,12 +41,17 @@ private:
     // Called by the clock with its lock held.
     void PlayDueLocked(std::int64_t position, std::size_t lowWater, MidiClock::Notices& notices);
     void DropAndSilenceLocked(std::int64_t tick);
+    // Sends to the device and keeps count of the notes it holds.
+    void SendLocked(std::uint8_t status, std::uint8_t data1, std::uint8_t data2, std::int64_t tick);
 
     MidiClock* clock_;
     std::unique_ptr<MidiDevice> device_;
     int port_;
     std::deque<Queued> queue_;
     std::int64_t lastTick_ = 0;
+    // Notes on not yet released, per channel and key: each gets its note off when the output
+    // is silenced, so that a device that ignores "all notes off" holds nothing either.
+    std::array<std::uint8_t, 16 * 128> held_{};
 };
 
 }  // namespace tablo

@@ -2,10 +2,11 @@
 
 namespace tablo {
 
-MidiPacer::MidiPacer(MidiClock& clock, std::chrono::microseconds period)
-    : thread_([&clock, period](std::stop_token stop) {
+MidiPacer::MidiPacer(MidiClock& clock, std::chrono::microseconds period, std::function<void()> before)
+    : thread_([&clock, period, before = std::move(before)](std::stop_token stop) {
           auto next = std::chrono::steady_clock::now();
           while (!stop.stop_requested()) {
+              if (before) before();
               clock.Service();
               next += period;
               const auto now = std::chrono::steady_clock::now();

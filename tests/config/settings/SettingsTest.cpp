@@ -80,7 +80,8 @@ std::vector<Row<cConfig>> ConfigRows() {
                      FIELD(C, FretBoard_DisplayNom), FIELD(C, FretBoard_DisplayManche),
                      FIELD(C, FretBoard_DisplaySens), FIELD(C, KeyBoard_DisplayMode), FIELD(C, WAVEExportQuality),
                      FIELD(C, StandardNotation), FIELD(C, TX3Buttons), FIELD(C, XPStyle),
-                     FIELD(C, RzSizePanel_V_Width), FIELD(C, RzSizePanel_H_Height)})
+                     FIELD(C, SoundFont), FIELD(C, SynthPolyphony), FIELD(C, RzSizePanel_V_Width),
+                     FIELD(C, RzSizePanel_H_Height)})
         v.push_back(row);
     return v;
 }
@@ -220,6 +221,7 @@ TEST(Settings, EveryKeyOfEverySectionRoundTrips) {
         expected.Config.Version = 400;         // the version written, whatever was read
         expected.Config.DynamiqueDefaut = 6;   // never stored
         expected.Config.UndoLevels = std::clamp(r.Config.UndoLevels, 2, 1000);  // out of range on purpose
+        expected.Config.SynthPolyphony = std::clamp(r.Config.SynthPolyphony, 16, 1024);
         EXPECT_TRUE(back.Config == expected.Config);
         for (int s = 0; s < 4; ++s) {
             EXPECT_TRUE(back.ParamEcran[size_t(s)] == expected.ParamEcran[size_t(s)]) << kScreenSections[s];

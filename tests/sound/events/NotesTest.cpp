@@ -225,10 +225,10 @@ TEST_F(SoundingLength, FollowsTiesAcrossABarLine) {
     Note(2, 1, 1, 0).Genre = NoteLiee;
     Note(2, 2, 1, 3);
     const Sonorite s = DureeSonore(song, {1, 1, 4, 1});
-    EXPECT_EQ(s.Longueur, 960);
+    EXPECT_EQ(s.Ticks, 960);
     ASSERT_TRUE(s.Suivante.has_value());
     EXPECT_EQ(*s.Suivante, (PositionNote{2, 1, 2, 1}));
-    EXPECT_FALSE(s.CanalEffets);
+    EXPECT_FALSE(s.EffetsLies);
 }
 
 TEST_F(SoundingLength, LetRingStopsAtAFullMeasureAndTheSecondBarLine) {
@@ -239,7 +239,7 @@ TEST_F(SoundingLength, LetRingStopsAtAFullMeasureAndTheSecondBarLine) {
     Beat(3, 1, -2);
     Note(3, 1, 2, 0);  // another string: not a stop for string 1
     const Sonorite s = DureeSonore(song, {1, 1, 1, 1});
-    EXPECT_EQ(s.Longueur, 1920);
+    EXPECT_EQ(s.Ticks, 1920);
     ASSERT_TRUE(s.Suivante.has_value());
     EXPECT_EQ(*s.Suivante, (PositionNote{3, 1, 1, 1}));
 }
@@ -247,10 +247,10 @@ TEST_F(SoundingLength, LetRingStopsAtAFullMeasureAndTheSecondBarLine) {
 TEST_F(SoundingLength, ReportsTheEffectsChannelAndTheEndOfTheTrack) {
     Note(1, 1, 1, 0).EffetsCrees().Slide = 3;
     const Sonorite s = DureeSonore(song, {1, 1, 1, 1});
-    EXPECT_TRUE(s.CanalEffets);
+    EXPECT_TRUE(s.EffetsLies);
     EXPECT_FALSE(s.Suivante.has_value());
-    EXPECT_EQ(DureeSonore(song, {1, 1, 1, 7}).Longueur, 0);  // no such string
-    EXPECT_EQ(DureeSonore(song, {9, 1, 1, 1}).Longueur, 0);  // no such measure
+    EXPECT_EQ(DureeSonore(song, {1, 1, 1, 7}).Ticks, 0);  // no such string
+    EXPECT_EQ(DureeSonore(song, {9, 1, 1, 1}).Ticks, 0);  // no such measure
 }
 
 }  // namespace

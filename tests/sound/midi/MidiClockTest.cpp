@@ -101,7 +101,8 @@ TEST_F(ClockTest, StopDropsWhatIsQueuedAndSilencesEveryChannel) {
     At(0);
     At(100);
     clock.StopSync();
-    std::vector<RecordedMessage> expected = {Rec(0, 0x90, 60, 100)};
+    // The note still held gets its note off before every channel is silenced.
+    std::vector<RecordedMessage> expected = {Rec(0, 0x90, 60, 100), Rec(96, 0x80, 60, 0)};
     for (const auto& m : Silence(96)) expected.push_back(m);
     EXPECT_EQ(Played(), expected);
     EXPECT_EQ(out->Pending(), 0u);
@@ -119,7 +120,7 @@ TEST_F(ClockTest, ClosingAnOutputSilencesItsChannels) {
     clock.StartSync();
     At(0);
     out.reset();
-    std::vector<RecordedMessage> expected = {Rec(0, 0x90, 60, 100)};
+    std::vector<RecordedMessage> expected = {Rec(0, 0x90, 60, 100), Rec(0, 0x80, 60, 0)};
     for (const auto& m : Silence(0)) expected.push_back(m);
     EXPECT_EQ(Played(), expected);
 }
