@@ -205,17 +205,7 @@ int PositionPorteeBasse(const SongDocument& doc) {
 
 int PositionPorteeHaute(const SongDocument& doc) { return PositionPorteeBasse(doc) + 30; }
 
-bool QuitterTempsVide(SongDocument& doc) {
-    cPartition& song = Song(doc);
-    const PositionCurseur c = song.Curseur;
-    if (c.Accord <= 1 || !AccordCourantVide(doc)) return false;
-    song.Curseur.Accord = c.Accord - 1;
-    song.EditerCellule(c.Mesure, c.Piste)->SupprimerAccord(c.Accord);
-    song.CalculerDureeTotale(c.Mesure, c.Piste);
-    song.BornerCurseur();
-    doc.display().MesureModifiee({c.Mesure, c.Piste});
-    return true;
-}
+bool QuitterTempsVide(SongDocument& doc) { return doc.editor().QuitterTempsVide(); }
 
 void DeplacerCurseur(SongDocument& doc, Groupe groupe, Sens sens, int valeur) {
     if (doc.song().NbPistes() < 1 || doc.song().NbMesures() < 1) return;

@@ -13,8 +13,8 @@ enum class Sens { Premier, Precedent, Suivant, Dernier, AllerA };
 // pending first digit and the selection, and refreshes the layout of the cursor's cell.
 void DeplacerCurseur(SongDocument& doc, Groupe groupe, Sens sens, int valeur = 0);
 
-// `QuitterTempsVide`: an empty beat that is not its cell's first is removed as the cursor leaves
-// it (no undo step). True when it was removed; the cursor then stands on the beat before.
+// `QuitterTempsVide` of the editor: an empty beat that is not its cell's first is removed as the
+// cursor leaves it (no undo step). True when it was removed; the cursor then stands on the beat before.
 bool QuitterTempsVide(SongDocument& doc);
 
 // The highest and lowest staff positions the cursor may take on the current track.

@@ -162,6 +162,11 @@ void SongDocument::PartitionRemplacee() {
     relayoutAll();
 }
 
+void SongDocument::PisteModifiee(int) {
+    display_->Notation().Vider();
+    relayoutAll();
+}
+
 void SongDocument::notifyScore(bool everything) {
     if (listener_) listener_->scoreChanged(everything);
 }

@@ -122,6 +122,7 @@ public:
     // --- EditView ---
     void CelluleModifiee(int mesure, int piste) override;
     void PartitionRemplacee() override;
+    void PisteModifiee(int piste) override;
     void EffacerSaisieEnAttente() override { chiffreEnAttente_ = false; }
     void JouerAccordCourant() override;
     bool DynamiqueSurAccord() const override { return dynamicOnBeat; }

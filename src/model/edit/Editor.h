@@ -74,7 +74,7 @@ public:
     // range is not valid (PlageMesuresValide) or the run was cancelled, with the song unchanged.
     bool PlacementAuto(int mesDeb, int mesFin, const Progression& progression = {});
     // Removes the empty beat under the cursor unless it is the first of its cell.
-    void QuitterTempsVide();
+    bool QuitterTempsVide();
 
     // --- undo ---
     bool Annuler();

@@ -16,14 +16,17 @@ void Editor::FermerPistes(const std::vector<int>& pistes) {
     undo_.Enregistrer(song_);
 }
 
-void Editor::QuitterTempsVide() {
+bool Editor::QuitterTempsVide() {
     const cAccord* b = song_.AccordCourant();
-    if (!b || b->Etat != AccordVide || song_.Curseur.Accord <= 1) return;
-    const int m = song_.Curseur.Mesure, p = song_.Curseur.Piste;
-    song_.EditerCellule(m, p)->SupprimerAccord(song_.Curseur.Accord);
+    if (!b || b->Etat != AccordVide || song_.Curseur.Accord <= 1) return false;
+    const int m = song_.Curseur.Mesure, p = song_.Curseur.Piste, a = song_.Curseur.Accord;
+    // The cursor steps back onto the beat before the one removed.
+    song_.Curseur.Accord = a - 1;
+    song_.EditerCellule(m, p)->SupprimerAccord(a);
     song_.CalculerDureeTotale(m, p);
     song_.BornerCurseur();
     view_.CelluleModifiee(m, p);
+    return true;
 }
 
 bool Editor::VerifierDurees(MessagesOutils& messages) {
