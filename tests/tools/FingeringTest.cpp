@@ -149,7 +149,9 @@ TEST(ChercherDoigtesTest, EveryFoundFingeringKeepsTheRules) {
                         EXPECT_GE(sonnent, 4);
                     }
                     EXPECT_EQ(sons & t.MasqueCherche(), t.MasqueCherche());
-                    if (filtre != FiltreDoigtes::Tout && !quinte) EXPECT_FALSE(apresTrou);
+                    if (filtre != FiltreDoigtes::Tout && !quinte) {
+                        EXPECT_FALSE(apresTrou);
+                    }
                     EXPECT_TRUE(Jouable(Doigte::DeDiagramme(d), m, {filtre, quinte}));
                 }
                 EXPECT_LE(r.Doigtes.size(), static_cast<size_t>(MaxDoigtes));
