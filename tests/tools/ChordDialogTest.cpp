@@ -5,28 +5,14 @@
 
 #include "model/Partition.h"
 #include "tools/ChordDialog.h"
+#include "tools/Shapes.h"
 
 namespace tablo {
 namespace {
 
-constexpr int X = -1;
-
-// Frets the lowest string first, as a player writes them, into strings 1..7.
-std::array<int, MaxCordes> Frettes(const std::vector<int>& lowestFirst) {
-    std::array<int, MaxCordes> f{-1, -1, -1, -1, -1, -1, -1};
-    const size_t n = lowestFirst.size();
-    for (size_t i = 0; i < n; ++i) f[n - 1 - i] = lowestFirst[i];
-    return f;
-}
-
-std::string Texte(const cDiagramme& d) {
-    std::string s;
-    for (int c = 6; c >= 1; --c) {
-        s += d.Frette(c) < 0 ? "x" : std::to_string(d.Frette(c));
-        if (c > 1) s += "-";
-    }
-    return s;
-}
+using test::EnCordes;
+using test::Texte;
+using test::X;
 
 ChoixAccord Accord(int racine, int type) {
     ChoixAccord c;
@@ -43,7 +29,7 @@ protected:
 
 TEST_F(ModeleDiagrammeTest, ABeatWithoutChordIsNamedFromItsNotes) {
     ModeleDiagramme m = Modele();
-    m.OuvrirFrettes(Frettes({X, 3, 2, 0, 1, 0}));
+    m.OuvrirFrettes(EnCordes({X, 3, 2, 0, 1, 0}));
     EXPECT_EQ(m.Choix().Racine, 0);
     EXPECT_EQ(m.Choix().Type, TypeM);
     EXPECT_EQ(m.Nom(), "C");
@@ -52,12 +38,12 @@ TEST_F(ModeleDiagrammeTest, ABeatWithoutChordIsNamedFromItsNotes) {
     EXPECT_EQ(m.Courant(), 0);  // the drawn shape is the first fingering of C
 
     // High on the neck the window starts at the lowest fret; a fret beyond it is dropped.
-    m.OuvrirFrettes(Frettes({X, 7, 9, 9, 9, 12}));
+    m.OuvrirFrettes(EnCordes({X, 7, 9, 9, 9, 12}));
     EXPECT_EQ(m.Diagramme().FretteBase(), 7);
     EXPECT_EQ(Texte(m.Diagramme()), "x-7-9-9-9-x");
 
     // Nothing nameable: the user root stays.
-    m.OuvrirFrettes(Frettes({X, X, X, X, X, 5}));
+    m.OuvrirFrettes(EnCordes({X, X, X, X, X, 5}));
     EXPECT_EQ(m.Choix().Racine, cDiagramme::RacineUtilisateur);
     EXPECT_TRUE(m.Nom().empty());
 }
@@ -105,7 +91,7 @@ TEST_F(ModeleDiagrammeTest, BassAndInversionSelectEachOther) {
 
 TEST_F(ModeleDiagrammeTest, ChoosingANameKeepsTheDrawnDiagram) {
     ModeleDiagramme m = Modele();
-    m.OuvrirFrettes(Frettes({X, 0, 2, 2, 1, 0}));  // Am
+    m.OuvrirFrettes(EnCordes({X, 0, 2, 2, 1, 0}));  // Am
     m.ChangerFrette(1, 3);                          // x-0-2-2-1-3: C over A
     const std::string forme = Texte(m.Diagramme());
     ASSERT_FALSE(m.Noms().empty());
@@ -118,7 +104,7 @@ TEST_F(ModeleDiagrammeTest, ChoosingANameKeepsTheDrawnDiagram) {
 
 TEST_F(ModeleDiagrammeTest, BarreBoxesAskForOrRefuseABarre) {
     ModeleDiagramme m = Modele();
-    m.OuvrirFrettes(Frettes({1, 3, 3, 2, 1, 1}));  // F
+    m.OuvrirFrettes(EnCordes({1, 3, 3, 2, 1, 1}));  // F
     ASSERT_TRUE(m.BarreSurRang(1));
     m.DemanderBarre(1, false);
     EXPECT_EQ(m.Diagramme().NbBarres(), 0);

@@ -5,21 +5,15 @@
 #include <vector>
 
 #include "tools/ChordNaming.h"
+#include "tools/Shapes.h"
 
 namespace tablo {
 namespace {
 
-// Pitches of the strings, the lowest sounding string first as a player reads a chord: "x32010"
-// style for a neck whose open strings are given from the lowest up.
-std::array<int, MaxCordes> Hauteurs(const std::vector<int>& lowestFirst) {
-    std::array<int, MaxCordes> h{-1, -1, -1, -1, -1, -1, -1};
-    const size_t n = lowestFirst.size();
-    for (size_t i = 0; i < n; ++i) h[n - 1 - i] = lowestFirst[i];
-    return h;
-}
+using test::X;
 
 std::vector<NomCandidat> Nommer(const std::vector<int>& lowestFirst, OptionsNommer o = {}) {
-    return NommerAccord(Hauteurs(lowestFirst), static_cast<int>(lowestFirst.size()), o);
+    return NommerAccord(test::EnCordes(lowestFirst), static_cast<int>(lowestFirst.size()), o);
 }
 
 std::vector<std::string> Noms(const std::vector<NomCandidat>& v) {
@@ -31,8 +25,6 @@ std::vector<std::string> Noms(const std::vector<NomCandidat>& v) {
 bool Contient(const std::vector<NomCandidat>& v, const std::string& nom) {
     return std::any_of(v.begin(), v.end(), [&](const NomCandidat& c) { return c.Nom == nom; });
 }
-
-constexpr int X = -1;
 
 struct CasPremier {
     const char* quoi;

@@ -4,28 +4,19 @@
 #include <vector>
 
 #include "tools/Fingering.h"
+#include "tools/Shapes.h"
 
 namespace tablo {
 namespace {
 
-constexpr int X = -1;
+using test::Texte;
+using test::X;
 
-// Frets as a player writes them, the lowest string first: {X, 3, 2, 0, 1, 0} is open C.
 Doigte Forme(const std::vector<int>& lowestFirst, int base = 1) {
     Doigte d;
     d.FretteBase = base;
-    const size_t n = lowestFirst.size();
-    for (size_t i = 0; i < n; ++i) d.Frettes[n - 1 - i] = lowestFirst[i];
+    d.Frettes = test::EnCordes(lowestFirst);
     return d;
-}
-
-std::string Texte(const cDiagramme& d) {
-    std::string s;
-    for (int c = 6; c >= 1; --c) {
-        s += d.Frette(c) < 0 ? "x" : std::to_string(d.Frette(c));
-        if (c > 1) s += "-";
-    }
-    return s;
 }
 
 ChoixAccord Accord(int racine, int type, int basse = -1) {
