@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/Config.h"
 #include "model/Accord.h"
 #include "model/Partition.h"
 
@@ -33,6 +34,22 @@ bool MemeAccord(const cDiagramme& a, const cDiagramme& b) {
             return false;
     }
     return MemesFrettes(a, b);
+}
+
+ReglagesDialogueAccord ReglagesDialogueAccord::Depuis(const cConfig& config) {
+    ReglagesDialogueAccord r;
+    r.ToujoursBasse = config.AlwaysAddBass;
+    r.UtiliserDiagramme = config.AddDiag;
+    r.MontrerDoigtes = config.ShowDiagFingering;
+    r.Ecouter = config.EcouterDiagramme;
+    const int filtre = config.DiagSimpleMoyenTout;
+    r.Filtre = filtre >= 0 && filtre <= 2 ? static_cast<FiltreDoigtes>(filtre) : FiltreDoigtes::Moyen;
+    return r;
+}
+
+void ReglagesDialogueAccord::Garder(cConfig& config) const {
+    config.EcouterDiagramme = Ecouter;
+    config.DiagSimpleMoyenTout = static_cast<int>(Filtre);
 }
 
 // ---------------------------------------------------------------- lists

@@ -21,6 +21,7 @@ namespace tablo {
 
 class cPartition;
 struct cAccord;
+struct cConfig;
 
 // The settings the dialog reads and, for the last two, writes back on closing.
 struct ReglagesDialogueAccord {
@@ -29,6 +30,10 @@ struct ReglagesDialogueAccord {
     bool MontrerDoigtes = true;       // "ShowDiagFingering"
     bool Ecouter = true;              // "EcouterDiagramme"
     FiltreDoigtes Filtre = FiltreDoigtes::Moyen;  // "DiagSimpleMoyenTout"
+
+    static ReglagesDialogueAccord Depuis(const cConfig& config);
+    // Closing the dialog keeps the state of "Listen" and the filter.
+    void Garder(cConfig& config) const;
 };
 
 // Whether two records are the same chord for the lists: same name, spelling and root; for a named

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "config/Config.h"
 #include "model/Partition.h"
 #include "tools/ChordDialog.h"
 #include "tools/Shapes.h"
@@ -170,6 +171,24 @@ TEST_F(ModeleDiagrammeTest, OpeningAChordKeepsItsRecordAndFindsItAmongTheFingeri
     EXPECT_EQ(autre.Nom(), "mon Dm");
     EXPECT_EQ(autre.Diagramme(), enregistre);
     EXPECT_EQ(autre.Courant(), 1);
+}
+
+TEST(ReglagesDialogueAccordTest, ReadFromTheSettingsAndListenAndFilterKept) {
+    cConfig config;
+    config.AlwaysAddBass = true;
+    config.AddDiag = false;
+    config.DiagSimpleMoyenTout = 7;  // out of range: the default filter
+    ReglagesDialogueAccord r = ReglagesDialogueAccord::Depuis(config);
+    EXPECT_TRUE(r.ToujoursBasse);
+    EXPECT_FALSE(r.UtiliserDiagramme);
+    EXPECT_EQ(r.Filtre, FiltreDoigtes::Moyen);
+    r.Filtre = FiltreDoigtes::Tout;
+    r.Ecouter = false;
+    r.UtiliserDiagramme = true;
+    r.Garder(config);
+    EXPECT_EQ(config.DiagSimpleMoyenTout, 2);
+    EXPECT_FALSE(config.EcouterDiagramme);
+    EXPECT_FALSE(config.AddDiag);
 }
 
 TEST(ListeAccordsTest, OperationsWithoutSelectionSayWhatIsMissing) {
