@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,21 @@ TEST(ChercherDoigtesTest, OpenCShapeComesFirst) {
 TEST(ChercherDoigtesTest, FullerVoicingWinsOverTheSameShapeWithASilentString) {
     const RechercheDoigtes r = Chercher(Accord(0, TypeM));
     for (const cDiagramme& d : r.Doigtes) EXPECT_NE(Texte(d), "x-3-2-0-1-x");
+}
+
+// High on the neck the filter keeps open strings out; an open string that could ring over a shape
+// there must not cost the shape itself, since its fuller voicing is never offered.
+TEST(ChercherDoigtesTest, FullerVoicingOnlyWinsWhenTheSearchWouldOfferIt) {
+    const RechercheDoigtes r = Chercher(Accord(0, TypeM));
+    const bool trouve = std::any_of(r.Doigtes.begin(), r.Doigtes.end(), [](const cDiagramme& d) {
+        return Texte(d) == "8-10-10-9-x-x" && d.FretteBase() == 8;
+    });
+    EXPECT_TRUE(trouve);
+    for (const cDiagramme& d : r.Doigtes) {
+        if (d.FretteBase() > 5) {
+            EXPECT_NE(d.Frette(1), 0) << Texte(d);
+        }
+    }
 }
 
 TEST(ChercherDoigtesTest, PowerChordIsThreeStringsFromTheRoot) {
