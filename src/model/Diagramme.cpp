@@ -30,6 +30,17 @@ void cDiagramme::SetEntier(int offset, std::int32_t v) {
     for (int i = 0; i < 4; ++i) SetOctet(offset + i, static_cast<std::uint8_t>(u >> (8 * i)));
 }
 
+void cDiagramme::SetBarres(const Barre* barres, int n) {
+    n = std::clamp(n, 0, MaxBarres);
+    SetOctet(ONbBarres, static_cast<std::uint8_t>(n));
+    for (int i = 0; i < MaxBarres; ++i) {
+        const Barre b = i < n ? barres[i] : Barre{};
+        SetOctet(OBarreFrettes + i, static_cast<std::uint8_t>(b.Frette));
+        SetOctet(OBarreDebut + i, static_cast<std::uint8_t>(b.Debut));
+        SetOctet(OBarreFin + i, static_cast<std::uint8_t>(b.Fin));
+    }
+}
+
 std::string cDiagramme::Nom() const {
     const int n = std::min<int>(Octet(ONom), CapaciteNomAccord);
     return std::string(reinterpret_cast<const char*>(&Donnees[ONom + 1]), static_cast<size_t>(n));

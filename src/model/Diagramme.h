@@ -55,6 +55,19 @@ struct cDiagramme {
     void SetFrette(int corde, std::int32_t f) { SetEntier(OFrettes + 4 * (corde - 1), f); }
     int NbBarres() const { return Octet(ONbBarres); }
 
+    // One barre: its absolute fret and the strings it covers, first..last (1 = highest).
+    struct Barre {
+        int Frette = 0;
+        int Debut = 0;
+        int Fin = 0;
+        bool operator==(const Barre&) const = default;
+    };
+    Barre BarreNo(int i) const {  // 0-based, i < NbBarres()
+        return {Octet(OBarreFrettes + i), Octet(OBarreDebut + i), Octet(OBarreFin + i)};
+    }
+    // Replaces the barres by the first MaxBarres of `barres`; unused slots are cleared.
+    void SetBarres(const Barre* barres, int n);
+
     bool operator==(const cDiagramme&) const = default;
 };
 

@@ -35,6 +35,10 @@ bool Editor::EditerDiagramme() {
         b.Diagramme = *choix->Diagramme;
     else
         b.Diagramme.reset();
+    if (choix->Diagrammes) {
+        song_.Diagrammes = *choix->Diagrammes;
+        if (song_.Diagrammes.size() > static_cast<size_t>(MaxDiagrammes)) song_.Diagrammes.resize(MaxDiagrammes);
+    }
     // A chord written on an empty beat or a rest is also played: its frets become the notes. The
     // record always holds seven strings; the track may have fewer.
     if (b.Diagramme && b.Etat != AccordNotes) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/Accord.h"
 #include "model/Diagramme.h"
@@ -26,9 +27,11 @@ struct ChoixAppogiature {
     std::optional<cEffet_Appogiature> Appogiature;
 };
 
-// What the chord dialog answers: the beat's diagram, or none when it was removed.
+// What the chord dialog answers: the beat's diagram, or none when it was removed; and the song's
+// list of chords on top of the score as the dialog leaves it, when it touched it.
 struct ChoixDiagramme {
-    std::optional<cDiagramme> Diagramme;
+    std::optional<cDiagramme> Diagramme = std::nullopt;
+    std::optional<std::vector<cDiagramme>> Diagrammes = std::nullopt;
 };
 
 // The modal dialogs the editing operations open. Each is given the value to start from and

@@ -62,6 +62,22 @@ TEST_F(AttachmentsTest, AChordOnAnEmptyBeatPlaysItsFretsOnTheTracksStringsOnly) 
     EXPECT_FALSE(Beat(1, 1).Diagramme);
 }
 
+TEST_F(AttachmentsTest, TheDialogsListOfChordsOnTopReplacesTheSongsKeptToFifty) {
+    song.Diagrammes = {cDiagramme{}};
+    Poser(1, 1, 1, 3);
+    Aller(1, 1, 1);
+    cDiagramme d;
+    d.SetNom("Am");
+    dialogues.diagrammes = {ChoixDiagramme{d, std::vector<cDiagramme>(60, d)}};
+    Verifier(true, [&] { return editeur.EditerDiagramme(); });
+    ASSERT_EQ(song.Diagrammes.size(), 50u);
+    EXPECT_EQ(song.Diagrammes[49].Nom(), "Am");
+    // A dialog that leaves the list alone keeps it.
+    dialogues.diagrammes = {ChoixDiagramme{d}};
+    Verifier(true, [&] { return editeur.EditerDiagramme(); });
+    EXPECT_EQ(song.Diagrammes.size(), 50u);
+}
+
 TEST_F(AttachmentsTest, AChordWithFretsOutOfRangeGivesNoSuchNotes) {
     cDiagramme d;
     for (int i = 1; i <= 7; ++i) d.SetFrette(i, -1);
