@@ -83,7 +83,8 @@ void AllerMesureSuivante(SongDocument& doc) {
     cPartition& song = Song(doc);
     bool ouvert = false;
     if (song.Curseur.Mesure == song.NbMesures()) {
-        if (song.NbMesures() >= MaxMesures) return;
+        // The player reads the song while it plays: nothing is added then.
+        if (song.NbMesures() >= MaxMesures || doc.playing()) return;
         doc.editor().Ouvrir();
         ouvert = true;
         song.ReinitialiserMesure(song.InsererMesureApres(song.DerniereMesure()));
@@ -136,8 +137,8 @@ void AllerAccordSuivant(SongDocument& doc) {
         return Terminer(doc);
     }
     if (cell->Complete) return DeplacerMesure(doc, Sens::Suivant, 0);
-    // A full cell takes no more beats: the cursor stays.
-    if (cell->NbAccords() >= MaxAccords) return Terminer(doc);
+    // A full cell takes no more beats, and none is added while playing: the cursor stays.
+    if (cell->NbAccords() >= MaxAccords || doc.playing()) return Terminer(doc);
     doc.editor().Ouvrir();
     song.EditerCellule(c.Mesure, c.Piste)->InsererAccordApres(c.Accord);
     song.InitialiserAccordVide(c.Mesure, c.Piste, c.Accord + 1);
@@ -205,7 +206,7 @@ int PositionPorteeBasse(const SongDocument& doc) {
 
 int PositionPorteeHaute(const SongDocument& doc) { return PositionPorteeBasse(doc) + 30; }
 
-bool QuitterTempsVide(SongDocument& doc) { return doc.editor().QuitterTempsVide(); }
+bool QuitterTempsVide(SongDocument& doc) { return !doc.playing() && doc.editor().QuitterTempsVide(); }
 
 void DeplacerCurseur(SongDocument& doc, Groupe groupe, Sens sens, int valeur) {
     if (doc.song().NbPistes() < 1 || doc.song().NbMesures() < 1) return;

@@ -52,6 +52,8 @@ MainWindow::MainWindow(Session& session, QWidget* parent)
     : QMainWindow(parent), session_(session), doc_(std::make_unique<SongDocument>()) {
     doc_->playWhileEntering = reglages().Config.JouerPendantSaisie;
     doc_->setListener(this);
+    playback_ = std::make_unique<Playback>(dispatcher_, session_.Base() + "/txi");
+    playback_->player().DefinirEcouteur(this);
     CreerPanneaux();
     CreerBarreEtat();
     CreerActions();
@@ -61,7 +63,10 @@ MainWindow::MainWindow(Session& session, QWidget* parent)
     statusChanged();
 }
 
-MainWindow::~MainWindow() { doc_->setListener(nullptr); }
+MainWindow::~MainWindow() {
+    playback_.reset();  // the player stops before the song it reads goes
+    doc_->setListener(nullptr);
+}
 
 // ---------------------------------------------------------------- panels
 
@@ -171,7 +176,7 @@ void MainWindow::statusChanged() {
     const cPiste* piste = doc_->song().Piste(doc_->song().Curseur.Piste);
     panes_[3]->setText(piste ? DepuisCp1252(piste->Nom) : QString());
     panes_[4]->setText(DepuisCp1252(doc_->titleText()));
-    setWindowTitle(QString::fromStdString(doc_->caption(doc_->song().Tempo)));
+    setWindowTitle(QString::fromStdString(doc_->caption(tempoAffiche_ > 0 ? tempoAffiche_ : doc_->song().Tempo)));
     MajSelecteurPistes();
 }
 
@@ -190,6 +195,48 @@ void MainWindow::MajSelecteurPistes() {
 }
 
 void MainWindow::scoreChanged(bool everything) { scoreArea_->refresh(everything); }
+
+// ---------------------------------------------------------------- playback
+
+void MainWindow::startPlayback() {
+    if (playback_->reportProblemOnce()) ShowMessageBox(playback_->problem(), TypeMessage::Avertissement);
+    cMidi& lecteur = playback_->player();
+    cPartition& song = doc_->song();
+    // The main play button runs the command the settings bind it to.
+    switch (reglages().Config.BTLectureSur) {
+    case 2: lecteur.Lecture_JouerDebut(song); break;
+    case 3: lecteur.Lecture_JouerMesureEC(song); break;
+    default: lecteur.Lecture_JouerPosEC(song); break;
+    }
+    tempoAffiche_ = lecteur.TempoAffiche();
+    doc_->setPlaying(lecteur.EnLecture());
+}
+
+void MainWindow::stopPlayback() { playback_->player().Arreter(); }
+
+void MainWindow::playBeat() { playback_->player().JouerAccord(doc_->song()); }
+
+void MainWindow::PositionLecture(int mesure, int accord, bool) {
+    if (!doc_->playing()) return;
+    PositionCurseur& c = doc_->song().Curseur;
+    c.Mesure = mesure;
+    c.Accord = accord;
+    doc_->cursorMoved();
+}
+
+void MainWindow::LectureArretee(std::optional<PositionCurseur> curseur) {
+    if (curseur) doc_->song().Curseur = *curseur;
+    tempoAffiche_ = 0;
+    doc_->setPlaying(false);
+    doc_->cursorMoved();
+}
+
+void MainWindow::TempoAffiche(int tempo) {
+    tempoAffiche_ = tempo;
+    statusChanged();
+}
+
+void MainWindow::ErreurSortie(const std::string& message) { ShowMessageBox(message, TypeMessage::Erreur); }
 
 // ---------------------------------------------------------------- commands of this window
 

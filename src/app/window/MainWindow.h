@@ -5,7 +5,9 @@
 #include <array>
 #include <memory>
 
+#include "app/document/Playback.h"
 #include "app/document/SongDocument.h"
+#include "app/window/QtDispatcher.h"
 
 class QLabel;
 class QSplitter;
@@ -19,7 +21,7 @@ class Session;
 // `TMainForm`, the editor's window: a shell over the song document. It lays out the panels
 // (score, track selector, the lower panel that will hold the mixer and the track overview) and the
 // status bar, and refreshes them when the document says so; keys and commands act on the document.
-class MainWindow : public QMainWindow, public DocumentListener {
+class MainWindow : public QMainWindow, public DocumentListener, public EcouteurLecture {
     Q_OBJECT
 public:
     explicit MainWindow(Session& session, QWidget* parent = nullptr);
@@ -34,6 +36,15 @@ public:
     // --- DocumentListener ---
     void scoreChanged(bool everything) override;
     void statusChanged() override;
+    void startPlayback() override;
+    void stopPlayback() override;
+    void playBeat() override;
+
+    // --- EcouteurLecture: the player's notices, on this thread ---
+    void PositionLecture(int mesure, int accord, bool nouvelleMesure) override;
+    void LectureArretee(std::optional<PositionCurseur> curseur) override;
+    void TempoAffiche(int tempo) override;
+    void ErreurSortie(const std::string& message) override;
 
     // The texts of the status bar panes, for tests.
     QString TextePane(int index) const;
@@ -55,6 +66,9 @@ private:
 
     Session& session_;
     std::unique_ptr<SongDocument> doc_;
+    QtDispatcher dispatcher_;
+    std::unique_ptr<Playback> playback_;
+    int tempoAffiche_ = 0;
     ScoreArea* scoreArea_ = nullptr;             // owned by the window from here on
     QSplitter* separateur_ = nullptr;            // score above, RzSizePanel_H below
     QWidget* panneauBas_ = nullptr;              // RzPanel_FenetreBas

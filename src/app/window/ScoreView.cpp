@@ -62,6 +62,11 @@ QRect ScoreView::PeindreImage() {
     const cConfig& config = reglages().Config;
     ContexteDessin contexte;
     contexte.LectureEnCours = doc_.playing();
+    if (contexte.LectureEnCours) {
+        // The cursor follows the beat being heard.
+        contexte.MesureJouee = doc_.song().Curseur.Mesure;
+        contexte.AccordJoue = doc_.song().Curseur.Accord;
+    }
     contexte.ChiffreEnAttente = doc_.pendingDigit();
     contexte.ShowLetRingNotes = config.ShowLetRingNotes;
     contexte.ShowDynamic = config.ShowDynamic;

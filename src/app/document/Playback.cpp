@@ -1,0 +1,44 @@
+#include "app/document/Playback.h"
+
+#include "config/Config.h"
+#include "config/Settings.h"
+#include "sound/MidiSystem.h"
+#include "sound/RenduWav.h"
+#include "sound/Synth.h"
+
+namespace tablo {
+
+Playback::Playback(Dispatcher& dispatcher, const std::string& dossierPatches) {
+    const cConfig& config = reglages().Config;
+    std::string erreur;
+    synth_ = Synth::Create(OptionsSynthetiseur(config), erreur);
+    if (synth_) {
+        // The sound server first, then the sound card directly; without either the synthesizer
+        // still serves exports, and playing reports the missing sound.
+        std::string audio;
+        if (!synth_->StartAudio("pulseaudio", audio) && !synth_->StartAudio("alsa", audio))
+            probleme_ = "No audio output could be opened for the built-in synthesizer (" + audio + ").";
+    } else {
+        probleme_ = "The built-in synthesizer could not start (" + erreur + ").";
+    }
+    sorties_ = SystemOutputs(synth_);
+    ports_.Demarrer(sorties_, config, dossierPatches);
+    midi_ = std::make_unique<cMidi>(temps_, dispatcher, sorties_, ports_);
+    midi_->LireReglages(config);
+    midi_->DemarrerPilote();
+}
+
+Playback::~Playback() {
+    midi_->DefinirEcouteur(nullptr);
+    midi_->ArreterPilote();
+    midi_->FermerSorties();
+    midi_.reset();
+}
+
+bool Playback::reportProblemOnce() {
+    if (probleme_.empty() || signale_) return false;
+    signale_ = true;
+    return true;
+}
+
+}  // namespace tablo

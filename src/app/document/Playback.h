@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "sound/Midi.h"
+#include "sound/MidiTime.h"
+#include "sound/Ports.h"
+
+namespace tablo {
+
+class Synth;
+
+// The player with what it plays through: the built-in synthesizer (sounding live when an audio
+// driver opens), the ALSA ports, the four configured ports and the clock's thread. Having no sound
+// at all is a normal state: the editor works, and playing says so once.
+class Playback {
+public:
+    // `dossierPatches`: the "txi/" folder of the base folder. Notices reach `dispatcher`'s thread.
+    Playback(Dispatcher& dispatcher, const std::string& dossierPatches);
+    ~Playback();
+    Playback(const Playback&) = delete;
+    Playback& operator=(const Playback&) = delete;
+
+    cMidi& player() { return *midi_; }
+    ConfigurationPorts& ports() { return ports_; }
+    // Why nothing can sound, or empty: no synthesizer and no MIDI device, or no audio driver.
+    const std::string& problem() const { return probleme_; }
+    // The problem, once: true the first time playback is asked for while there is one.
+    bool reportProblemOnce();
+
+private:
+    SteadyTimeSource temps_;
+    std::shared_ptr<Synth> synth_;
+    MidiOutputs sorties_;
+    ConfigurationPorts ports_;
+    std::unique_ptr<cMidi> midi_;
+    std::string probleme_;
+    bool signale_ = false;
+};
+
+}  // namespace tablo
