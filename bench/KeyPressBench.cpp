@@ -12,6 +12,8 @@
 #include "app/window/MainWindow.h"
 #include "app/window/ScoreArea.h"
 #include "app/window/ScoreView.h"
+#include "config/Config.h"
+#include "config/Settings.h"
 #include "support/RandomSong.h"
 
 namespace {
@@ -30,6 +32,8 @@ void BM_KeyPressToRepaint(benchmark::State& state) {
     const std::filesystem::path base = std::filesystem::temp_directory_path() / "tablo-keypress-bench";
     std::filesystem::create_directories(base / "tmp");
     Session session(base.string());
+    // The editor's own cost: the entered beat is not sent to the synthesizer.
+    reglages().Config.JouerPendantSaisie = false;
     MainWindow fenetre(session);
     fenetre.resize(1600, 1000);
     SongDocument& doc = fenetre.document();

@@ -24,7 +24,10 @@ public:
 
     cMidi& player() { return *midi_; }
     ConfigurationPorts& ports() { return ports_; }
-    // Why nothing can sound, or empty: no synthesizer and no MIDI device, or no audio driver.
+    // Opens the sound card for the built-in synthesizer, the first time only: the program starts
+    // without touching the audio system, and never opens it when nothing is played.
+    void ensureAudio();
+    // Why nothing can sound, or empty: no synthesizer, or no audio driver.
     const std::string& problem() const { return probleme_; }
     // The problem, once: true the first time playback is asked for while there is one.
     bool reportProblemOnce();
@@ -36,6 +39,7 @@ private:
     ConfigurationPorts ports_;
     std::unique_ptr<cMidi> midi_;
     std::string probleme_;
+    bool audioEssaye_ = false;
     bool signale_ = false;
 };
 

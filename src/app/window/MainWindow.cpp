@@ -199,6 +199,7 @@ void MainWindow::scoreChanged(bool everything) { scoreArea_->refresh(everything)
 // ---------------------------------------------------------------- playback
 
 void MainWindow::startPlayback() {
+    playback_->ensureAudio();
     if (playback_->reportProblemOnce()) ShowMessageBox(playback_->problem(), TypeMessage::Avertissement);
     cMidi& lecteur = playback_->player();
     cPartition& song = doc_->song();
@@ -214,7 +215,10 @@ void MainWindow::startPlayback() {
 
 void MainWindow::stopPlayback() { playback_->player().Arreter(); }
 
-void MainWindow::playBeat() { playback_->player().JouerAccord(doc_->song()); }
+void MainWindow::playBeat() {
+    playback_->ensureAudio();
+    playback_->player().JouerAccord(doc_->song());
+}
 
 void MainWindow::PositionLecture(int mesure, int accord, bool) {
     if (!doc_->playing()) return;

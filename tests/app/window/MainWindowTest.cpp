@@ -10,7 +10,9 @@
 #include "app/window/MainWindow.h"
 #include "app/window/ScoreArea.h"
 #include "app/window/ScoreView.h"
+#include "config/Config.h"
 #include "config/Language.h"
+#include "config/Settings.h"
 #include "model/SongContext.h"
 #include "support/GuiApplication.h"
 #include "support/TempFolder.h"
@@ -23,6 +25,8 @@ class Fenetre : public ::testing::Test {
 protected:
     Fenetre() {
         Application();
+        // Typing must not sound on the test machine's audio system.
+        reglages().Config.JouerPendantSaisie = false;
         langue().ChargerFichier(std::string(TABLO_SHARE) + "/txl/English.txl");
         std::filesystem::create_directories(base_.Dossier() / "tmp");
         session_ = std::make_unique<Session>(base_.Chemin());
