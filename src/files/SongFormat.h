@@ -18,8 +18,11 @@ inline constexpr int Version220 = 220, Version221 = 221, Version300 = 300, Versi
 void LireCorps(ByteReader& in, cPartition& song, int version);
 void EcrireCorps(ByteWriter& out, const cPartition& song, int version);
 
+// A whole file of versions 1.00 to 2.21 after its magic, chord list included, into a fresh song.
+void LireAncienFormat(ByteReader& in, cPartition& song, int version);
+
 // The song-level chord-diagram list; an end of file before it reads as an empty list.
 void LireListeDiagrammes(ByteReader& in, cPartition& song, int version);
-void EcrireListeDiagrammes(ByteWriter& out, const cPartition& song);
+void EcrireListeDiagrammes(ByteWriter& out, const cPartition& song, int version);
 
 }  // namespace tablo
