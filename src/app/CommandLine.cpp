@@ -4,6 +4,7 @@
 
 #include "app/BaseFolder.h"
 #include "app/Startup.h"
+#include "files/AtomicFile.h"
 #include "config/Language.h"
 #include "files/SongFile.h"
 #include "files/SongJson.h"
@@ -18,7 +19,7 @@ constexpr const char* kAide =
     "Usage:\n"
     "  tablomatic [--base DIR] [FILE]   open the editor, with FILE if given\n"
     "  (--base DIR: the folder of settings and language files; also TABLOMATIC_HOME)\n"
-    "  tablomatic -o OUT IN       read the song IN and write it as OUT (.tx4)\n"
+    "  tablomatic -o OUT IN       read the song IN and write it as OUT (.tx4, or .tx3 for version 3.00)\n"
     "  tablomatic -o OUT.png IN [--width PIXELS] [--multitrack] [--no-notation]\n"
     "                             draw the score of IN (page view, every system) as a PNG image\n"
     "  tablomatic --dump IN       print the song IN as JSON\n"
@@ -44,14 +45,16 @@ bool Lire(const std::string& chemin, cPartition& song, int& version, std::ostrea
 
 int Convertir(const std::string& sortie, const std::string& entree, std::ostream& err) {
     const std::string ext = std::filesystem::path(sortie).extension().string();
-    if (ext != ".tx4") {
-        err << sortie << ": unsupported output type \"" << ext << "\" (known: .tx4)\n";
+    if (ext != ".tx4" && ext != ".tx3") {
+        err << sortie << ": unsupported output type \"" << ext << "\" (known: .tx4, .tx3)\n";
         return 1;
     }
     cPartition song;
     int version = 0;
     if (!Lire(entree, song, version, err)) return 1;
-    const ResultatFichier r = EnregistrerPartition(song, sortie, 406, true);
+    InstallerNettoyageSurSignal();  // an interrupted save leaves no temporary behind
+    const ResultatFichier r =
+        ext == ".tx3" ? Fichier_Export_TX220(song, sortie) : EnregistrerPartition(song, sortie, 406, true);
     if (!r.ok) {
         AfficherErreurFichier(err, sortie, r.cleMessage);
         return 1;

@@ -127,7 +127,14 @@ bool EcrireFichierAtomique(const std::string& chemin, const std::function<bool(i
     if (fd >= 0) RetenirTemporaire(modele);
     ::pthread_sigmask(SIG_SETMASK, &avant, nullptr);
     if (fd < 0) return false;
-    bool ok = ecrire(fd) && ::fchmod(fd, ModeCible(cible)) == 0 && ::fsync(fd) == 0;
+    bool ok = false;
+    try {
+        ok = ecrire(fd);
+    } catch (...) {
+        // Out of memory while producing the content: the temporary must still go.
+        ok = false;
+    }
+    ok = ok && ::fchmod(fd, ModeCible(cible)) == 0 && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     ::pthread_sigmask(SIG_BLOCK, &bloques, &avant);
     if (ok) ok = ::rename(modele.c_str(), cible.c_str()) == 0;

@@ -8,6 +8,7 @@
 #include <new>
 
 #include "files/AtomicFile.h"
+#include "files/BackgroundWriter.h"
 #include "files/SongFormat.h"
 #include "model/SongContext.h"
 
@@ -143,9 +144,12 @@ ResultatFichier EnregistrerPartition(cPartition& song, const std::string& chemin
 ResultatFichier EcrireFichierPartition(const cPartition& song, const std::string& chemin, int version) {
     if (version != Version406 && version != Version300) return Echec("MidiExp-EcritureFichierImpossibleEnregAb");
     const bool ecrit = EcrireFichierAtomique(chemin, [&](int fd) {
-        ByteWriter out([fd](const std::uint8_t* data, size_t n) { return EcrireTout(fd, data, n); });
+        // The song is serialised while the parts already done are written.
+        EcrivainDeFond ecrivain(fd);
+        ByteWriter out([&ecrivain](std::vector<std::uint8_t>& buffer) { return ecrivain.Envoyer(buffer); });
         EcrireFichierComplet(out, song, version);
-        return out.Terminer();
+        const bool serialise = out.Terminer();
+        return ecrivain.Terminer() && serialise;
     });
     if (!ecrit) return Echec("MidiExp-EcritureFichierImpossibleEnregAb");
     return {true, {}, version};
