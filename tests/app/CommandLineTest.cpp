@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -81,6 +82,39 @@ TEST(CommandLine, ConvertWritesTheSongAndReportsErrors) {
     const Sortie format = Executer({"-o", (dossier / "out.xyz").string(), Fixture("new-song.tx4")});
     EXPECT_EQ(format.statut, 1);
     EXPECT_NE(format.err.find(".xyz"), std::string::npos);
+}
+
+// Every committed song (test fixtures of every version, the examples) has its dump beside it as
+// NAME.json; set TABLO_UPDATE_FIXTURES to write them after a deliberate change.
+TEST(CommandLine, DumpsMatchTheExpectedJsonBesideEachSong) {
+    int vus = 0;
+    for (const char* dossier : {TABLO_FIXTURES, TABLO_EXAMPLES}) {
+        for (const auto& entree : fs::directory_iterator(dossier)) {
+            const fs::path chemin = entree.path();
+            const std::string ext = chemin.extension().string();
+            if (ext != ".tx4" && ext != ".tx3" && ext != ".txp") continue;
+            const Sortie s = Executer({"--dump", chemin.string()});
+            ASSERT_EQ(s.statut, 0) << chemin << ": " << s.err;
+            const std::string attendu = chemin.string() + ".json";
+            if (std::getenv("TABLO_UPDATE_FIXTURES")) ASSERT_TRUE(EcrireFichierAtomique(attendu, s.out));
+            std::vector<std::uint8_t> octets;
+            ASSERT_TRUE(LireFichier(attendu, octets)) << attendu << " is missing";
+            EXPECT_EQ(s.out, std::string(octets.begin(), octets.end())) << chemin;
+            ++vus;
+        }
+    }
+    EXPECT_GE(vus, 12) << "the fixtures of every version and the examples";
+}
+
+TEST(CommandLine, Tx3OutputIsVersion300) {
+    const test::DossierTemporaire temporaire;
+    const std::string sortie = (temporaire.Dossier() / "out.tx3").string();
+    ASSERT_EQ(Executer({"-o", sortie, Fixture("every-effect.tx4")}).statut, 0);
+    const Sortie s = Executer({"--dump", sortie});
+    ASSERT_EQ(s.statut, 0) << s.err;
+    EXPECT_EQ(s.out.rfind("{\"Version\":300,", 0), 0u);
+    const Sortie ancien = Executer({"--dump", Fixture("old-103.txp")});
+    EXPECT_EQ(ancien.out.rfind("{\"Version\":103,", 0), 0u) << ancien.err;
 }
 
 }  // namespace

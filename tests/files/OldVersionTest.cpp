@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include "FileBytes.h"
 #include "OldFileBuilder.h"
+#include "files/AtomicFile.h"
 #include "files/ChordRecord3.h"
 #include "files/SongFile.h"
 #include "support/RandomSong.h"
@@ -257,6 +259,18 @@ std::vector<FichierAncien> FixturesAnciennes() {
         out.push_back(f);
     }
     return out;
+}
+
+std::string NomFixture(int version) { return std::string(TABLO_FIXTURES) + "/old-" + std::to_string(version) + ".txp"; }
+
+// The committed old-version fixtures are the builder's: set TABLO_UPDATE_FIXTURES to write them.
+TEST(OldVersions, CommittedFixturesAreTheBuildersBytes) {
+    for (const FichierAncien& f : FixturesAnciennes()) {
+        if (std::getenv("TABLO_UPDATE_FIXTURES")) ASSERT_TRUE(EcrireFichierAtomique(NomFixture(f.version), f.Octets_()));
+        Octets lu;
+        ASSERT_TRUE(LireFichier(NomFixture(f.version), lu)) << NomFixture(f.version);
+        EXPECT_EQ(lu, f.Octets_()) << NomFixture(f.version);
+    }
 }
 
 TEST(OldVersions, EveryTruncationIsRefused) {
