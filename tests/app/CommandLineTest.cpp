@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/stat.h>
+
 #include "app/CommandLine.h"
 #include "files/AtomicFile.h"
 #include "support/TempFolder.h"
@@ -104,6 +106,42 @@ TEST(CommandLine, DumpsMatchTheExpectedJsonBesideEachSong) {
         }
     }
     EXPECT_GE(vus, 12) << "the fixtures of every version and the examples";
+}
+
+// A base folder holding the shipped English patch and the given settings file text.
+void PreparerBase(const test::DossierTemporaire& base, const std::string& reglages) {
+    fs::create_directories(base.Dossier() / "txl");
+    fs::copy_file(fs::path(TABLO_SHARE_DIR) / "txl" / "English.txl", base.Dossier() / "txl" / "English.txl");
+    base.Ecrire("data/Tabl400.ini", reglages);
+}
+
+TEST(CommandLine, PatchNamesFromTheSettingsNeverLeaveTheLanguageFolder) {
+    const test::DossierTemporaire base;
+    PreparerBase(base, "[Config]\nPatcheLangue=../evil/Evil\n");
+    std::vector<std::uint8_t> anglais;
+    ASSERT_TRUE(LireFichier((fs::path(TABLO_SHARE_DIR) / "txl" / "English.txl").string(), anglais));
+    std::string mauvais(anglais.begin(), anglais.end());
+    const std::string phrase = "The file cannot be opened.";
+    ASSERT_NE(mauvais.find(phrase), std::string::npos);
+    mauvais.replace(mauvais.find(phrase), phrase.size(), "EVIL PATCH LOADED");
+    base.Ecrire("evil/Evil.txl", mauvais);
+    const Sortie s = Executer({"--base", base.Chemin(), "--dump", base.Chemin("absent.tx4")});
+    EXPECT_EQ(s.statut, 1);
+    EXPECT_EQ(s.err.find("EVIL"), std::string::npos) << s.err;
+    EXPECT_NE(s.err.find(phrase), std::string::npos) << "the English patch of txl/ is used instead: " << s.err;
+}
+
+TEST(CommandLine, FifosAreRefusedWithoutWaiting) {
+    const test::DossierTemporaire base;
+    PreparerBase(base, "");
+    fs::remove(base.Dossier() / "data" / "Tabl400.ini");
+    ASSERT_EQ(::mkfifo(base.Chemin("data/Tabl400.ini").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo(base.Chemin("f.tx4").c_str(), 0600), 0);
+    const Sortie fifo = Executer({"--base", base.Chemin(), "--dump", base.Chemin("f.tx4")});
+    EXPECT_EQ(fifo.statut, 1);
+    EXPECT_NE(fifo.err.find("The file cannot be opened."), std::string::npos) << fifo.err;
+    const Sortie song = Executer({"--base", base.Chemin(), "--dump", Fixture("new-song.tx4")});
+    EXPECT_EQ(song.statut, 0) << "a settings file that is a FIFO is passed over: " << song.err;
 }
 
 TEST(CommandLine, Tx3OutputIsVersion300) {
