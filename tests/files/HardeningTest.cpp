@@ -55,6 +55,10 @@ TEST(Hardening, AFileLargerThanAnySongIsRefusedBeforeReading) {
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.cleMessage, "Fichier-Incorrect");
     EXPECT_EQ(song.NbMesures(), 1);
+    // Settings, language patches and MIDI files are read through the same bound, a smaller one.
+    Octets octets;
+    EXPECT_EQ(LireFichierBorne(chemin, octets, TailleMaxFichierTexte), EtatLecture::TropGrand);
+    EXPECT_TRUE(octets.empty());
 }
 
 TEST(Hardening, ValuesLaterCodeComputesWithAreRefused) {
