@@ -21,7 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     tablo::cLangue l;
     l.ChargerLignes(std::move(lignes));
     l.LoadMainWindowMessages();
-    for (const std::string& cle : tablo::ClesMessages()) (void)l.Translate(cle);
+    // A few lookups: loading already visits every message slot, and a full pass per input
+    // would leave the fuzzer little time for new inputs.
+    for (const char* cle : {"Fichier-Incorrect", "Gene-NoMarker", "Dlg-Erreur"}) (void)l.Translate(cle);
     std::string slot;
     for (int s = 0; s < 40; ++s) (void)l.Slot(tablo::kBlocConfiguration, s, slot);
     return 0;

@@ -60,21 +60,17 @@ private:
 class ByteWriter {
 public:
     using Vidange = std::function<bool(const std::uint8_t*, size_t)>;
-    // A hand-over that takes the whole buffer: it swaps it for an empty one (of any capacity),
-    // so the bytes are handed on without being copied.
-    using Echange = std::function<bool(std::vector<std::uint8_t>&)>;
 
     ByteWriter() = default;
     explicit ByteWriter(Vidange vidange) : vidange_(std::move(vidange)) {}
-    explicit ByteWriter(Echange echange) : echange_(std::move(echange)) {}
 
     // Called between records: hands the buffer over when it has grown large.
     void PointDeVidange() {
-        if ((vidange_ || echange_) && buf_.size() >= kSeuilVidange) Vider();
+        if (vidange_ && buf_.size() >= kSeuilVidange) Vider();
     }
     // Hands over what is left; false when any hand-over failed.
     bool Terminer() {
-        if (vidange_ || echange_) Vider();
+        if (vidange_) Vider();
         return ok_;
     }
 
@@ -99,13 +95,12 @@ public:
 private:
     static constexpr size_t kSeuilVidange = 256 * 1024;
     void Vider() {
-        if (ok_ && !buf_.empty()) ok_ = echange_ ? echange_(buf_) : vidange_(buf_.data(), buf_.size());
+        if (ok_ && !buf_.empty()) ok_ = vidange_(buf_.data(), buf_.size());
         buf_.clear();
     }
 
     std::vector<std::uint8_t> buf_;
     Vidange vidange_;
-    Echange echange_;
     bool ok_ = true;
 };
 

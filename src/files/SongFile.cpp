@@ -143,14 +143,9 @@ ResultatFichier EnregistrerPartition(cPartition& song, const std::string& chemin
 
 ResultatFichier EcrireFichierPartition(const cPartition& song, const std::string& chemin, int version) {
     if (version != Version406 && version != Version300) return Echec("MidiExp-EcritureFichierImpossibleEnregAb");
-    const bool ecrit = EcrireFichierAtomique(chemin, [&](int fd) {
-        // The song is serialised while the parts already done are written.
-        EcrivainDeFond ecrivain(fd);
-        ByteWriter out([&ecrivain](std::vector<std::uint8_t>& buffer) { return ecrivain.Envoyer(buffer); });
-        EcrireFichierComplet(out, song, version);
-        const bool serialise = out.Terminer();
-        return ecrivain.Terminer() && serialise;
-    });
+    // The song is serialised while the parts already done are written.
+    const bool ecrit =
+        EcrireFichierAtomique(chemin, [&](int fd) { return EcrireFichierEnParallele(fd, song, version); });
     if (!ecrit) return Echec("MidiExp-EcritureFichierImpossibleEnregAb");
     return {true, {}, version};
 }

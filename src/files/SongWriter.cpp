@@ -251,7 +251,7 @@ void EcrireCellule(ByteWriter& out, const cMesurePiste& cell, int version) {
 
 }  // namespace
 
-void EcrireCorps(ByteWriter& out, const cPartition& song, int version) {
+void EcrireDebutCorps(ByteWriter& out, const cPartition& song, int version) {
     EcrireInformations(out, song.Informations, version);
     out.I32(song.Tempo);
     out.I32(song.NbMesures() > 0 ? song.Mesure(1)->Tonalite : song.Tonalite);
@@ -261,8 +261,16 @@ void EcrireCorps(ByteWriter& out, const cPartition& song, int version) {
     out.I32(song.NbPistes());
     for (int m = 1; m <= song.NbMesures(); ++m) EcrireEntete(out, *song.Mesure(m), song.Mesure(m - 1), version);
     for (int p = 1; p <= song.NbPistes(); ++p) EcrirePiste(out, *song.Piste(p));
-    for (int m = 1; m <= song.NbMesures(); ++m)
+}
+
+void EcrireCellules(ByteWriter& out, const cPartition& song, int version, int premiere, int derniere) {
+    for (int m = premiere; m <= derniere; ++m)
         for (int p = 1; p <= song.NbPistes(); ++p) EcrireCellule(out, *song.Cellule(m, p), version);
+}
+
+void EcrireCorps(ByteWriter& out, const cPartition& song, int version) {
+    EcrireDebutCorps(out, song, version);
+    EcrireCellules(out, song, version, 1, song.NbMesures());
 }
 
 void EcrireListeDiagrammes(ByteWriter& out, const cPartition& song, int version) {

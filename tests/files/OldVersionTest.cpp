@@ -291,6 +291,23 @@ TEST(OldVersions, EveryTruncationIsRefused) {
 
 // ---------------------------------------------------------------- version 3.00
 
+TEST(Version3, EveryTruncationIsRefusedOrReadWhole) {
+    Octets fixture;
+    ASSERT_TRUE(LireFichier(std::string(TABLO_FIXTURES) + "/every-effect.tx3", fixture));
+    cPartition entier;
+    ASSERT_EQ(LirePartition(fixture, entier).version, 300);
+    EXPECT_EQ(EcrirePartition(entier, 300), fixture) << "a version-3 file reads and writes back unchanged";
+    entier.Diagrammes.clear();
+    const size_t finCorps = EcrirePartition(entier, 300).size() - 4;
+    for (size_t n = 0; n < fixture.size(); ++n) {
+        cPartition lu;
+        const ResultatFichier r =
+            LirePartition(Octets(fixture.begin(), fixture.begin() + static_cast<std::ptrdiff_t>(n)), lu);
+        EXPECT_EQ(r.ok, n == finCorps) << "cut at " << n;
+        if (!r.ok) EXPECT_EQ(r.cleMessage, "Fichier-Incorrect") << "cut at " << n;
+    }
+}
+
 TEST(Version3, TheSongHeaderKeyHoldsForEveryMeasure) {
     cPartition song;
     song.InsererMesureApres(song.Mesure(1));
