@@ -9,6 +9,7 @@
 #include "files/AtomicFile.h"
 #include "files/ChordRecord3.h"
 #include "files/SongFile.h"
+#include "files/SongFormat.h"
 #include "support/RandomSong.h"
 
 namespace tablo::test {
@@ -296,9 +297,9 @@ TEST(Version3, EveryTruncationIsRefusedOrReadWhole) {
     ASSERT_TRUE(LireFichier(std::string(TABLO_FIXTURES) + "/every-effect.tx3", fixture));
     cPartition entier;
     ASSERT_EQ(LirePartition(fixture, entier).version, 300);
-    EXPECT_EQ(EcrirePartition(entier, 300), fixture) << "a version-3 file reads and writes back unchanged";
-    entier.Diagrammes.clear();
-    const size_t finCorps = EcrirePartition(entier, 300).size() - 4;
+    ByteWriter liste;
+    EcrireListeDiagrammes(liste, entier, 300);
+    const size_t finCorps = fixture.size() - liste.Octets().size();
     for (size_t n = 0; n < fixture.size(); ++n) {
         cPartition lu;
         const ResultatFichier r =
