@@ -191,7 +191,8 @@ struct FichierAncien {
         if (b.lie || b.silence) return;
         int s = 0, t = 0, r = 0;
         for (const NoteAncienne& n : b.notes) {
-            const int bit = 1 << (nbCordes - n.corde);
+            const int decalage = nbCordes - n.corde;
+            const int bit = decalage >= 0 && decalage < 8 ? 1 << decalage : 0;  // a string the file cannot name
             s |= bit;
             if (n.effet) t |= bit;
             if (n.grace) r |= bit;
