@@ -170,25 +170,10 @@ private:
     }
 
     void LireCellule(int m, int p, int n) {
-        cMesurePiste* cell = song_.EditerCellule(m, p);
-        cell->SupprimerAccords();
-        if (n == 0) {
-            // A cell without beats holds the empty beat every cell has.
-            cell->InsererAccordAvant(0);
-            song_.InitialiserAccordVide(m, p, 1);
-            song_.CalculerDureeTotale(m, p);
-            return;
-        }
-        const int nbCordes = song_.Piste(p)->NbCordes;
-        cell->Accords.reserve(static_cast<size_t>(n));
-        for (int k = 1; k <= n; ++k) {
-            cAccord& b = cell->Accords.emplace_back();
-            b.Numero = k;
-            b.Notes.resize(static_cast<size_t>(nbCordes));
-            b.RenumeroterNotes();
-            LireAccord(m, p, b);
-        }
-        cell->CalculerDureeTotale(song_.Mesure(m)->DureeTicks);
+        if (!PreparerCellule(song_, m, p, n)) return;
+        cMesurePiste& cell = *song_.EditerCellule(m, p);
+        for (int k = 1; k <= n; ++k) LireAccord(m, p, NouvelAccordLu(cell, k, song_.Piste(p)->NbCordes));
+        cell.CalculerDureeTotale(song_.Mesure(m)->DureeTicks);
     }
 
     // The beat before beat `b` of a cell: in the same cell, or the last of the track's previous cell.
@@ -269,14 +254,7 @@ private:
         switch (code) {
         case 1: e.VibratoBeat = true; break;
         case 2: e.WideVibrato = true; break;
-        case 3: {
-            const std::int32_t v = ValeurCourbeDepuisTons(LireDouble(in_));
-            cEffet_Bend& c = e.TremoloBar.emplace();
-            c.Genre = GenreTremoloMin;  // a dip
-            c.Valeur = v;
-            c.Points = {{0, 0, false}, {30, -v, false}, {60, 0, false}};
-            break;
-        }
+        case 3: e.TremoloBar.emplace(Plongee(ValeurCourbeDepuisTons(LireDouble(in_)))); break;
         case 4: e.FadeIn = true; break;
         case 5: case 6: case 7: e.TapSlapPop = static_cast<std::int8_t>(code - 4); break;
         case 8: e.HarmN = true; break;

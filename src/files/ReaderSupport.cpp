@@ -24,6 +24,36 @@ std::int32_t ValeurCourbeDepuisTons(double tons) {
     return static_cast<std::int32_t>(std::fmax(-borne, std::fmin(borne, centiemes)));
 }
 
+cEffet_Bend Plongee(std::int32_t valeur) {
+    cEffet_Bend c;
+    c.Genre = GenreTremoloMin;
+    c.Valeur = valeur;
+    c.Points = {{0, 0, false}, {30, -valeur, false}, {60, 0, false}};
+    return c;
+}
+
+bool PreparerCellule(cPartition& song, int m, int p, int n) {
+    cMesurePiste* cell = song.EditerCellule(m, p);
+    cell->SupprimerAccords();
+    if (n == 0) {
+        cell->InsererAccordAvant(0);
+        song.InitialiserAccordVide(m, p, 1);
+        song.CalculerDureeTotale(m, p);
+        return false;
+    }
+    cell->Accords.reserve(static_cast<size_t>(n));
+    return true;
+}
+
+cAccord& NouvelAccordLu(cMesurePiste& cell, int k, int nbCordes) {
+    // Every beat read replaces a fresh empty beat, so the beats are built straight from the file.
+    cAccord& b = cell.Accords.emplace_back();
+    b.Numero = k;
+    b.Notes.resize(static_cast<size_t>(nbCordes));
+    b.RenumeroterNotes();
+    return b;
+}
+
 void AjusterCordes(cPartition& song, int p, int nbCordes) {
     for (int m = 1; m <= song.NbMesures(); ++m) {
         cMesurePiste* cell = song.EditerCellule(m, p);

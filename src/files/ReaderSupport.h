@@ -36,6 +36,16 @@ void VerifierTempo(std::int32_t tempo);
 // held within ValeurCourbeMax otherwise.
 std::int32_t ValeurCourbeDepuisTons(double tons);
 
+// The tremolo bar of files before 4.00: a dip down by `valeur` and back.
+cEffet_Bend Plongee(std::int32_t valeur);
+
+// Prepares a cell for `n` beats read from a file, emptying it; with n = 0 the cell gets the one
+// empty beat every cell has and false says that no beat is to be read.
+bool PreparerCellule(cPartition& song, int m, int p, int n);
+// Appends beat k of a cell being read: a fresh beat with the track's string count, to be filled.
+// The cell's beats are reserved by PreparerCellule, so the reference stays valid while reading.
+cAccord& NouvelAccordLu(cMesurePiste& cell, int k, int nbCordes);
+
 // Gives every beat of a track exactly `nbCordes` note slots, adding or removing at the end.
 void AjusterCordes(cPartition& song, int p, int nbCordes);
 

@@ -192,47 +192,25 @@ void LireNote(ByteReader& in, cNote& n, int version) {
     if (n.DureeIndependante) n.CalculerDuree();
 }
 
-// The version-3 tremolo bar: an amount above 0 is a dip down and back.
-cEffet_Bend Plongee(std::int32_t valeur) {
-    cEffet_Bend c;
-    c.Genre = GenreTremoloMin;
-    c.Valeur = valeur;
-    c.Points = {{0, 0, false}, {30, -valeur, false}, {60, 0, false}};
-    return c;
-}
-
-cEffets_Accord LireEffetsAccord3(ByteReader& in) {
-    cEffets_Accord e;
-    const std::uint8_t b1 = in.U8();
-    e.VibratoBeat = Bit(b1, 0);
-    e.WideVibrato = Bit(b1, 1);
-    e.HarmN = Bit(b1, 2);
-    e.HarmA = Bit(b1, 3);
-    e.FadeIn = Bit(b1, 4);
-    if (Bit(b1, 5)) {
-        e.TapSlapPop = LireDansIntervalle(in, 0, 3, "tap/slap/pop out of range");
-        const std::int32_t barre = in.I32();
-        if (barre > 0) e.TremoloBar.emplace(Plongee(std::min(barre, ValeurCourbeMax)));
-    }
-    if (Bit(b1, 6)) {
-        e.BrushDown = LireDansIntervalle(in, 0, 6, "stroke speed out of range");
-        e.BrushUp = LireDansIntervalle(in, 0, 6, "stroke speed out of range");
-    }
-    return e;
-}
-
+// Version 3 has one flag byte: bit 5 carries tapping, slapping or popping and the tremolo bar's
+// amount (above 0 a dip down and back); the second byte and its data came with 4.00.
 cEffets_Accord LireEffetsAccord(ByteReader& in, int version) {
-    if (version < Version400) return LireEffetsAccord3(in);
     cEffets_Accord e;
     const std::uint8_t b1 = in.U8();
-    const std::uint8_t b2 = in.U8();
+    const std::uint8_t b2 = version >= Version400 ? in.U8() : 0;
     e.VibratoBeat = Bit(b1, 0);
     e.WideVibrato = Bit(b1, 1);
     e.HarmN = Bit(b1, 2);
     e.HarmA = Bit(b1, 3);
     e.FadeIn = Bit(b1, 4);
     e.Rasgueado = Bit(b2, 0);
-    if (Bit(b1, 5)) e.TapSlapPop = LireDansIntervalle(in, 0, 3, "tap/slap/pop out of range");
+    if (Bit(b1, 5)) {
+        e.TapSlapPop = LireDansIntervalle(in, 0, 3, "tap/slap/pop out of range");
+        if (version < Version400) {
+            const std::int32_t barre = in.I32();
+            if (barre > 0) e.TremoloBar.emplace(Plongee(std::min(barre, ValeurCourbeMax)));
+        }
+    }
     if (Bit(b2, 2)) e.TremoloBar.emplace(LireCourbe(in, GenreTremoloMin, GenreTremoloMax));
     if (Bit(b1, 6)) {
         e.BrushDown = LireDansIntervalle(in, 0, 6, "stroke speed out of range");
@@ -305,27 +283,10 @@ void LireAccord(ByteReader& in, cAccord& b, int version) {
 void LireCellule(ByteReader& in, cPartition& song, int m, int p, int version) {
     const std::int32_t n = in.I32();
     Exiger(n >= 0 && n <= MaxAccords, "beat count out of range");
-    cMesurePiste* cell = song.EditerCellule(m, p);
-    if (n == 0) {
-        // A cell saved without beats holds the empty beat every cell has.
-        cell->SupprimerAccords();
-        cell->InsererAccordAvant(0);
-        song.InitialiserAccordVide(m, p, 1);
-        song.CalculerDureeTotale(m, p);
-        return;
-    }
-    const int nbCordes = song.Piste(p)->NbCordes;
-    // Every beat read replaces a fresh empty beat, so the beats are built straight from the file.
-    cell->SupprimerAccords();
-    cell->Accords.reserve(static_cast<size_t>(n));
-    for (int k = 1; k <= n; ++k) {
-        cAccord& b = cell->Accords.emplace_back();
-        b.Numero = k;
-        b.Notes.resize(static_cast<size_t>(nbCordes));
-        b.RenumeroterNotes();
-        LireAccord(in, b, version);
-    }
-    cell->CalculerDureeTotale(song.Mesure(m)->DureeTicks);
+    if (!PreparerCellule(song, m, p, n)) return;
+    cMesurePiste& cell = *song.EditerCellule(m, p);
+    for (int k = 1; k <= n; ++k) LireAccord(in, NouvelAccordLu(cell, k, song.Piste(p)->NbCordes), version);
+    cell.CalculerDureeTotale(song.Mesure(m)->DureeTicks);
 }
 
 }  // namespace
