@@ -40,6 +40,14 @@ public:
                 i = suivant_++;
             }
             ByteWriter out;
+            {
+                // A buffer already written reused: its memory is in place, no page is touched anew.
+                std::lock_guard verrou(mutex_);
+                if (!libres_.empty()) {
+                    out.Octets() = std::move(libres_.back());
+                    libres_.pop_back();
+                }
+            }
             bool ok = true;
             try {
                 const int premiere = i * kMesuresParMorceau + 1;
@@ -67,9 +75,12 @@ public:
         return true;
     }
 
-    void Ecrit(int i) {
+    // Piece i is written; its buffer goes back for reuse.
+    void Ecrit(int i, std::vector<std::uint8_t> buffer) {
+        buffer.clear();
         std::lock_guard verrou(mutex_);
         ecrits_ = i + 1;
+        libres_.push_back(std::move(buffer));
         changement_.notify_all();
     }
 
@@ -85,6 +96,7 @@ private:
     const int nombre_;
     std::vector<std::vector<std::uint8_t>> octets_;
     std::vector<bool> prets_;
+    std::vector<std::vector<std::uint8_t>> libres_;
     std::mutex mutex_;
     std::condition_variable changement_;
     int suivant_ = 0;
@@ -131,8 +143,8 @@ bool EcrireFichierEnParallele(int fd, const cPartition& song, int version) {
         std::vector<std::uint8_t> octets;
         for (int i = 0; ok && i < morceaux.Nombre(); ++i) {
             ok = morceaux.Prendre(i, octets) && sortie.Ecrire(octets);
+            morceaux.Ecrit(i, std::move(octets));
             octets = {};
-            morceaux.Ecrit(i);
         }
         ByteWriter fin;
         EcrireListeDiagrammes(fin, song, version);
