@@ -52,7 +52,6 @@ int Convertir(const std::string& sortie, const std::string& entree, std::ostream
     cPartition song;
     int version = 0;
     if (!Lire(entree, song, version, err)) return 1;
-    InstallerNettoyageSurSignal();  // an interrupted save leaves no temporary behind
     const ResultatFichier r =
         ext == ".tx3" ? Fichier_Export_TX220(song, sortie) : EnregistrerPartition(song, sortie, 406, true);
     if (!r.ok) {
@@ -118,6 +117,7 @@ std::optional<int> ExecuterLigneDeCommande(const std::vector<std::string>& tous,
     if (args.empty()) return std::nullopt;
     const std::string& premier = args[0];
     if (premier == "--dump" || premier == "-o") ChargerLangueSansFenetre(DossierBaseDuProcessus(editeur.base));
+    if (premier == "-o") InstallerNettoyageSurSignal();  // an interrupted write leaves no temporary behind
     if (premier == "--help" || premier == "-h") {
         out << kAide;
         return 0;
