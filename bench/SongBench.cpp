@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "files/AtomicFile.h"
@@ -71,6 +72,43 @@ void BM_Save(benchmark::State& state) {
     std::filesystem::remove(chemin);
 }
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The floor a save can reach: the same bytes, already in memory, written through the same
+// temporary-file, fsync and rename path. A save should stay close to this.
+void BM_WriteFsyncRename(benchmark::State& state) {
+    const std::string chemin = CheminTemporaire("-raw.tx4");
+    const std::vector<std::uint8_t> octets = EcrirePartition(test::ChansonDense());
+    state.counters["bytes"] = static_cast<double>(octets.size());
+    for (auto _ : state) {
+        if (!EcrireFichierAtomique(chemin, octets)) state.SkipWithError("write failed");
+    }
+    std::filesystem::remove(chemin);
+}
+BENCHMARK(BM_WriteFsyncRename)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Saves and plain writes alternated in one run, so that both see the same disk and load; the
+// "ratio" counter is the save's time over the plain write's.
+void BM_SaveOverWrite(benchmark::State& state) {
+    const std::string chemin = CheminTemporaire("-ratio.tx4");
+    cPartition song;
+    cPartition::Copier(test::ChansonDense(), song);
+    const std::vector<std::uint8_t> octets = EcrirePartition(song);
+    double save = 0, write = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        if (!EnregistrerPartition(song, chemin, 406, true).ok) state.SkipWithError("save failed");
+        const auto t1 = std::chrono::steady_clock::now();
+        if (!EcrireFichierAtomique(chemin, octets)) state.SkipWithError("write failed");
+        const auto t2 = std::chrono::steady_clock::now();
+        save += std::chrono::duration<double>(t1 - t0).count();
+        write += std::chrono::duration<double>(t2 - t1).count();
+    }
+    state.counters["save_ms"] = 1000 * save / static_cast<double>(state.iterations());
+    state.counters["write_ms"] = 1000 * write / static_cast<double>(state.iterations());
+    state.counters["ratio"] = write > 0 ? save / write : 0;
+    std::filesystem::remove(chemin);
+}
+BENCHMARK(BM_SaveOverWrite)->Unit(benchmark::kMillisecond)->MinTime(4.0);
 
 // Serialising alone, streamed as a save streams it, the bytes discarded instead of written.
 void BM_Serialise(benchmark::State& state) {

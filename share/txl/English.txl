@@ -404,7 +404,7 @@ DLG_TIMES_000
 DLG_TXT_000
 "Text"
 
-// FILES_000 : slots 1-10 file messages (#1 is the file name); slots 11-14 file type names of the open and save filters; slots 15-18 captions of the import and export windows
+// FILES_000 : slots 1-10 file messages (#1 is the file name); slots 11-14 file type names of the open and save filters; slots 15-18 captions of the import and export windows; slot 19 a file too large for memory
 FILES_000
 "Do you want to save the changes to #1?"
 "The file #1 cannot be found."
@@ -424,6 +424,7 @@ FILES_000
 "MIDI Export"
 "ASCII Import"
 "ASCII Export"
+"There is not enough memory to open this file."
 
 // GENE300_000 : slots 1-15 track, MIDI port and marker texts; %s takes the value the program puts in; slot 3 is unused
 GENE300_000

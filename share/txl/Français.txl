@@ -405,7 +405,7 @@ DLG_TIMES_000
 DLG_TXT_000
 "Texte"
 
-// FILES_000 : slots 1-10 file messages (#1 is the file name); slots 11-14 file type names of the open and save filters; slots 15-18 captions of the import and export windows
+// FILES_000 : slots 1-10 file messages (#1 is the file name); slots 11-14 file type names of the open and save filters; slots 15-18 captions of the import and export windows; slot 19 a file too large for memory
 FILES_000
 "Voulez-vous enregistrer les modifications de #1 ?"
 "Le fichier #1 est introuvable."
@@ -425,6 +425,7 @@ FILES_000
 "Exportation MIDI"
 "Importation ASCII"
 "Exportation ASCII"
+"Il n'y a pas assez de mémoire pour ouvrir ce fichier."
 
 // GENE300_000 : slots 1-15 track, MIDI port and marker texts; %s takes the value the program puts in; slot 3 is unused
 GENE300_000

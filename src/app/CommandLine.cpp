@@ -6,6 +6,7 @@
 #include "app/Startup.h"
 #include "config/Config.h"
 #include "config/IniFile.h"
+#include "files/AtomicFile.h"
 #include "config/Language.h"
 #include "config/Settings.h"
 #include "files/SongFile.h"
@@ -23,7 +24,7 @@ constexpr const char* kAide =
     "Usage:\n"
     "  tablomatic [--base DIR] [FILE]   open the editor, with FILE if given\n"
     "  (--base DIR: the folder of settings and language files; also TABLOMATIC_HOME)\n"
-    "  tablomatic -o OUT IN       read the song IN and write it as OUT (.tx4)\n"
+    "  tablomatic -o OUT IN       read the song IN and write it as OUT (.tx4, or .tx3 for version 3.00)\n"
     "  tablomatic -o OUT.mid IN   export the song IN as a standard MIDI file\n"
     "  tablomatic -o OUT.wav IN   play the song IN through the built-in synthesizer into a wave file\n"
     "  tablomatic -o OUT.png IN [--width PIXELS] [--multitrack] [--no-notation]\n"
@@ -74,8 +75,8 @@ int ExporterWavVers(const cPartition& song, const std::string& sortie, const cCo
 
 int Convertir(const std::string& sortie, const std::string& entree, const std::string& base, std::ostream& err) {
     const std::string ext = std::filesystem::path(sortie).extension().string();
-    if (ext != ".tx4" && ext != ".mid" && ext != ".wav") {
-        err << sortie << ": unsupported output type \"" << ext << "\" (known: .tx4, .mid, .wav, .png)\n";
+    if (ext != ".tx4" && ext != ".tx3" && ext != ".mid" && ext != ".wav") {
+        err << sortie << ": unsupported output type \"" << ext << "\" (known: .tx4, .tx3, .mid, .wav, .png)\n";
         return 1;
     }
     cPartition song;
@@ -83,7 +84,8 @@ int Convertir(const std::string& sortie, const std::string& entree, const std::s
     if (!Lire(entree, song, version, err)) return 1;
     if (ext == ".mid") return ExporterMidiVers(song, sortie, ReglagesSansFenetre(base), err);
     if (ext == ".wav") return ExporterWavVers(song, sortie, ReglagesSansFenetre(base), err);
-    const ResultatFichier r = EnregistrerPartition(song, sortie, 406, true);
+    const ResultatFichier r =
+        ext == ".tx3" ? Fichier_Export_TX220(song, sortie) : EnregistrerPartition(song, sortie, 406, true);
     if (!r.ok) {
         AfficherErreurFichier(err, sortie, r.cleMessage);
         return 1;
@@ -147,6 +149,7 @@ std::optional<int> ExecuterLigneDeCommande(const std::vector<std::string>& tous,
     if (args.empty()) return std::nullopt;
     const std::string& premier = args[0];
     if (premier == "--dump" || premier == "-o") ChargerLangueSansFenetre(DossierBaseDuProcessus(editeur.base));
+    if (premier == "-o") InstallerNettoyageSurSignal();  // an interrupted write leaves no temporary behind
     if (premier == "--help" || premier == "-h") {
         out << kAide;
         return 0;

@@ -33,9 +33,7 @@ void ChargerLangueSansFenetre(const std::string& base) {
         if (dossier.empty()) continue;
         const std::string txl = (fs::path(dossier) / "txl").string();
         for (const std::string& nom : {choisie, std::string("English")}) {
-            if (!nom.empty() && PatchExiste(txl, nom) &&
-                langue().ChargerFichier((fs::path(txl) / (nom + ".txl")).string()))
-                return;
+            if (ChargerPatchConnu(txl, nom)) return;
         }
     }
 }

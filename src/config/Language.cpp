@@ -7,6 +7,7 @@
 #include <iterator>
 #include <optional>
 
+#include "files/AtomicFile.h"
 #include "model/Text.h"
 
 namespace tablo {
@@ -102,6 +103,7 @@ constexpr SlotMessage kMessages[] = {
     {"FILES_000", 16, "Fichier-ExportMIDI"},
     {"FILES_000", 17, "Fichier-ImportASCII"},
     {"FILES_000", 18, "Fichier-ExportASCII"},
+    {"FILES_000", 19, "Fichier-MemoireInsuffisante"},
     {"DLG_DIFE_000", 2, "Repet-A"},
     {"DLG300_TXONLINE_000", 1, "TXOnline"},
     {"DLG300_TXONLINE_000", 9, "Mess1TXOnline"},
@@ -186,20 +188,11 @@ bool EstNomIntegre(const std::string& nom) {
     return std::find(integres.begin(), integres.end(), nom) != integres.end();
 }
 
-// The whole file, or nothing when it cannot be read. A folder opens fine as a stream but fails
-// on the first read, which the standard library reports by throwing.
+// The whole file, or nothing when it cannot be read: only a regular file of a sensible size.
 std::optional<std::string> LireOctets(const std::string& chemin) {
-    std::error_code ec;
-    if (!fs::is_regular_file(fs::path(chemin), ec)) return std::nullopt;
-    try {
-        std::ifstream fichier(fs::path(chemin), std::ios::binary);
-        if (!fichier) return std::nullopt;
-        std::string contenu((std::istreambuf_iterator<char>(fichier)), std::istreambuf_iterator<char>());
-        if (fichier.bad()) return std::nullopt;
-        return contenu;
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+    std::vector<std::uint8_t> octets;
+    if (!LireFichier(chemin, octets)) return std::nullopt;
+    return std::string(octets.begin(), octets.end());
 }
 
 }  // namespace
@@ -324,6 +317,15 @@ std::vector<std::string> ListeLangues(const std::string& dossierTxl) {
     std::vector<std::string> liste = LanguesIntegrees();
     liste.insert(liste.end(), trouves.begin(), trouves.end());
     return liste;
+}
+
+bool ChargerPatchConnu(const std::string& dossierTxl, const std::string& nom) {
+    // The name comes from the settings file: it is used only when the scan of the folder found
+    // it, so that it never becomes a path of its own ("../elsewhere/Patch").
+    const std::vector<std::string> langues = ListeLangues(dossierTxl);
+    if (nom.empty() || std::find(langues.begin(), langues.end(), nom) == langues.end()) return false;
+    if (!PatchExiste(dossierTxl, nom)) return false;
+    return langue().ChargerFichier((fs::path(dossierTxl) / (nom + ".txl")).string());
 }
 
 bool PatchExiste(const std::string& dossierTxl, const std::string& nom) {

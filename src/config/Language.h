@@ -56,6 +56,8 @@ const std::vector<std::string>& LanguesIntegrees();
 std::vector<std::string> ListeLangues(const std::string& dossierTxl);
 // Whether "<dossierTxl>/<nom>.txl" exists.
 bool PatchExiste(const std::string& dossierTxl, const std::string& nom);
+// Loads the patch `nom` of the folder only when the folder's scan lists that name; false otherwise.
+bool ChargerPatchConnu(const std::string& dossierTxl, const std::string& nom);
 
 // Every message key the program asks for, and every block identifier it reads: the shipped
 // patches must hold them all.

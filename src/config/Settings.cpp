@@ -70,7 +70,7 @@ bool LoadSettings(const std::string& base, LanguageChooser& chooser) {
         return false;
     }
     if (choix.empty()) choix = LangueInstallee(chooser.Choisir(langues, txl), langues, txl);
-    if (choix.empty() || !langue().ChargerFichier((fs::path(txl) / (choix + ".txl")).string())) {
+    if (!ChargerPatchConnu(txl, choix)) {
         messageBox().Afficher("Tablomatic", kAucunPatch, TypeMessage::Erreur, Boutons::Ok, Bouton::Ok);
         return false;
     }

@@ -1,9 +1,14 @@
 #include "files/SongFile.h"
 
+#include <unistd.h>
+
+#include <cctype>
 #include <cstring>
 #include <filesystem>
+#include <new>
 
 #include "files/AtomicFile.h"
+#include "files/BackgroundWriter.h"
 #include "files/SongFormat.h"
 #include "model/SongContext.h"
 
@@ -31,11 +36,13 @@ void EcrireMagic(ByteWriter& out, int version) {
     out.ChaineFixe(version == Version300 ? "FICHIER TABLOMATIC v3.00" : "FICHIER TABLOMATIC v4.06", TailleMagic - 1);
 }
 
-// "song.tx3" and "song.tx4" are saved back as "song.tx4"; other names are kept.
+// A song file named ".tx3", ".txp" or ".tx4" in any case is saved back as ".tx4", so that
+// saving a song opened from an older version never overwrites the older file; other names are kept.
 void NommerDepuisChemin(cPartition& song, const std::string& chemin) {
     song.CheminFichier = chemin;
-    const bool ancienFormat = chemin.size() >= 4 && (chemin.ends_with(".tx3") || chemin.ends_with(".tx4"));
-    if (ancienFormat) song.CheminFichier.replace(chemin.size() - 3, 3, "tx4");
+    std::string ext = chemin.size() >= 4 ? chemin.substr(chemin.size() - 4) : std::string();
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (ext == ".tx3" || ext == ".txp" || ext == ".tx4") song.CheminFichier.replace(chemin.size() - 4, 4, ".tx4");
     song.NomFichier = std::filesystem::path(song.CheminFichier).filename().string();
 }
 
@@ -54,20 +61,41 @@ int VersionDuMagic(const std::uint8_t* magic, size_t taille) {
 
 ResultatFichier LirePartition(const std::vector<std::uint8_t>& octets, cPartition& song) {
     const int version = VersionDuMagic(octets.data(), std::min<size_t>(octets.size(), TailleMagic));
-    song.NouvellePartition();
-    if (octets.size() < TailleMagic || version == 0) return Echec("Fichier-Incorrect");
-    // Versions before 4.00 have readers of their own, not built yet.
-    if (version < Version400) return Echec("Fichier-VersionAncienne");
-    cPartition lu;
-    try {
-        ByteReader in(octets.data() + TailleMagic, octets.size() - TailleMagic);
-        LireCorps(in, lu, version);
-        LireListeDiagrammes(in, lu, version);
-    } catch (const FichierIncorrect&) {
+    if (octets.size() < TailleMagic || version == 0) {
+        song.NouvellePartition();
         return Echec("Fichier-Incorrect");
     }
-    song = std::move(lu);
+    if (version < 0) {
+        song.NouvellePartition();
+        return Echec("Fichier-VersionAncienne");
+    }
+    try {
+        cPartition lu;
+        ByteReader in(octets.data() + TailleMagic, octets.size() - TailleMagic);
+        if (version < Version300) {
+            LireAncienFormat(in, lu, version);
+        } else {
+            LireCorps(in, lu, version);
+            LireListeDiagrammes(in, lu, version);
+        }
+        song = std::move(lu);
+    } catch (const FichierIncorrect&) {
+        song.NouvellePartition();
+        return Echec("Fichier-Incorrect");
+    } catch (const std::bad_alloc&) {
+        // Nothing of the song was touched yet: the one on screen stays.
+        return Echec("Fichier-MemoireInsuffisante");
+    }
     return {true, {}, version};
+}
+
+size_t TailleMaxPartition() {
+    // The file is read whole, and the song built from it takes several times its size: a file
+    // beyond a quarter of the memory could never be held, whatever its content.
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long taillePage = ::sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || taillePage <= 0) return size_t{1} << 30;
+    return static_cast<size_t>(pages) / 4 * static_cast<size_t>(taillePage);
 }
 
 namespace {
@@ -75,7 +103,7 @@ namespace {
 void EcrireFichierComplet(ByteWriter& out, const cPartition& song, int version) {
     EcrireMagic(out, version);
     EcrireCorps(out, song, version);
-    EcrireListeDiagrammes(out, song);
+    EcrireListeDiagrammes(out, song, version);
 }
 
 }  // namespace
@@ -88,9 +116,15 @@ std::vector<std::uint8_t> EcrirePartition(const cPartition& song, int version) {
 
 ResultatFichier OuvrirPartition(const std::string& chemin, cPartition& song) {
     std::vector<std::uint8_t> octets;
-    if (!LireFichier(chemin, octets)) {
+    EtatLecture etat = EtatLecture::Impossible;
+    try {
+        etat = LireFichierBorne(chemin, octets, TailleMaxPartition());
+    } catch (const std::bad_alloc&) {
+        return Echec("Fichier-MemoireInsuffisante");
+    }
+    if (etat != EtatLecture::Ok) {
         song.NouvellePartition();
-        return Echec("Fichier-AccesImpossible");
+        return Echec(etat == EtatLecture::TropGrand ? "Fichier-Incorrect" : "Fichier-AccesImpossible");
     }
     ResultatFichier r = LirePartition(octets, song);
     // A song that failed to load keeps no file name, so that saving it cannot overwrite the file.
@@ -108,14 +142,16 @@ ResultatFichier EnregistrerPartition(cPartition& song, const std::string& chemin
 }
 
 ResultatFichier EcrireFichierPartition(const cPartition& song, const std::string& chemin, int version) {
-    if (version != Version406) return Echec("MidiExp-EcritureFichierImpossibleEnregAb");
-    const bool ecrit = EcrireFichierAtomique(chemin, [&](int fd) {
-        ByteWriter out([fd](const std::uint8_t* data, size_t n) { return EcrireTout(fd, data, n); });
-        EcrireFichierComplet(out, song, version);
-        return out.Terminer();
-    });
+    if (version != Version406 && version != Version300) return Echec("MidiExp-EcritureFichierImpossibleEnregAb");
+    // The song is serialised while the parts already done are written.
+    const bool ecrit =
+        EcrireFichierAtomique(chemin, [&](int fd) { return EcrireFichierEnParallele(fd, song, version); });
     if (!ecrit) return Echec("MidiExp-EcritureFichierImpossibleEnregAb");
     return {true, {}, version};
+}
+
+ResultatFichier Fichier_Export_TX220(const cPartition& song, const std::string& chemin) {
+    return EcrireFichierPartition(song, chemin, Version300);
 }
 
 std::string NomFichierValide(std::string_view texte) {

@@ -17,9 +17,16 @@ inline constexpr int Version220 = 220, Version221 = 221, Version300 = 300, Versi
 // raises FichierIncorrect on anything the format cannot hold.
 void LireCorps(ByteReader& in, cPartition& song, int version);
 void EcrireCorps(ByteWriter& out, const cPartition& song, int version);
+// The body in two parts, so that the cells can be written in pieces: everything before the
+// cells, then the cells of measures premiere..derniere (every track of each).
+void EcrireDebutCorps(ByteWriter& out, const cPartition& song, int version);
+void EcrireCellules(ByteWriter& out, const cPartition& song, int version, int premiere, int derniere);
+
+// A whole file of versions 1.00 to 2.21 after its magic, chord list included, into a fresh song.
+void LireAncienFormat(ByteReader& in, cPartition& song, int version);
 
 // The song-level chord-diagram list; an end of file before it reads as an empty list.
 void LireListeDiagrammes(ByteReader& in, cPartition& song, int version);
-void EcrireListeDiagrammes(ByteWriter& out, const cPartition& song);
+void EcrireListeDiagrammes(ByteWriter& out, const cPartition& song, int version);
 
 }  // namespace tablo

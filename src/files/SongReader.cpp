@@ -1,23 +1,15 @@
-// Reading the body of song files of versions 4.00 and 4.06.
+// Reading the body of song files of versions 3.00, 4.00 and 4.06.
 #include "files/SongFormat.h"
 
+#include "files/ChordRecord3.h"
+#include "files/ReaderSupport.h"
 #include "model/Duree.h"
 
 namespace tablo {
 
 namespace {
 
-bool Bit(std::uint8_t flags, int bit) { return (flags >> bit) & 1; }
-
-void Exiger(bool condition, const char* quoi) {
-    if (!condition) throw FichierIncorrect(quoi);
-}
-
-std::int8_t LireDansIntervalle(ByteReader& in, int min, int max, const char* quoi) {
-    const std::int8_t v = in.I8();
-    Exiger(v >= min && v <= max, quoi);
-    return v;
-}
+using namespace lecture;
 
 void LireInformations(ByteReader& in, cInformations& info, int version) {
     for (std::string* champ : {&info.Title, &info.SubTitle, &info.Artist, &info.Album, &info.Author,
@@ -41,12 +33,11 @@ void LireCanaux(ByteReader& in, TableCanaux& canaux) {
         for (int c = 1; c <= NbCanaux; ++c) {
             CanalMidi& cm = canaux[port][c];
             cm.Instrument = in.I32();
-            cm.Volume = in.U8();
-            cm.Balance = in.U8();
-            cm.Chorus = in.U8();
-            cm.Reverb = in.U8();
-            cm.Phaser = in.U8();
-            cm.Tremolo = in.U8();
+            Exiger(cm.Instrument >= 0 && cm.Instrument <= NoteMidiMax, "instrument out of range");
+            for (std::uint8_t* v : {&cm.Volume, &cm.Balance, &cm.Chorus, &cm.Reverb, &cm.Phaser, &cm.Tremolo}) {
+                *v = in.U8();
+                Exiger(*v <= ValeurSonMax, "channel setting out of range");
+            }
             in.U8();
             in.U8();
         }
@@ -78,17 +69,6 @@ void LireEntete(ByteReader& in, cMesure& h, const cMesure* prev) {
     h.CalculerDureeTicks();
 }
 
-// Gives every beat of a track exactly `nbCordes` note slots, adding or removing at the end.
-void AjusterCordes(cPartition& song, int p, int nbCordes) {
-    for (int m = 1; m <= song.NbMesures(); ++m) {
-        cMesurePiste* cell = song.EditerCellule(m, p);
-        for (cAccord& b : cell->Accords) {
-            while (b.NbNotes() > nbCordes) b.SupprimerNote(b.NbNotes());
-            while (b.NbNotes() < nbCordes) b.ReinitialiserNote(*b.InsererNoteApres(b.NbNotes()));
-        }
-    }
-}
-
 void LirePiste(ByteReader& in, cPartition& song, int p) {
     cPiste& t = *song.Piste(p);
     const std::uint8_t f = in.U8();
@@ -110,12 +90,14 @@ void LirePiste(ByteReader& in, cPartition& song, int p) {
     t.Couleur = in.I32();
     Exiger(t.Port >= 1 && t.Port <= NbPorts, "port out of range");
     Exiger(t.Canal >= 1 && t.Canal <= NbCanaux && t.CanalE >= 1 && t.CanalE <= NbCanaux, "channel out of range");
+    VerifierPiste(t);
 }
 
 cEffet_Bend LireCourbe(ByteReader& in, int genreMin, int genreMax) {
     cEffet_Bend c;
     c.Genre = LireDansIntervalle(in, genreMin, genreMax, "curve kind out of range");
     c.Valeur = in.I32();
+    Exiger(c.Valeur >= -ValeurCourbeMax && c.Valeur <= ValeurCourbeMax, "curve value out of range");
     const std::int32_t points = in.I32();
     Exiger(points >= 0 && points <= MaxPointsForme, "curve point count out of range");
     c.Points.resize(static_cast<size_t>(points));
@@ -123,6 +105,8 @@ cEffet_Bend LireCourbe(ByteReader& in, int genreMin, int genreMax) {
         pt.Position = in.I32();
         pt.Valeur = in.I32();
         pt.Vibrato = in.I8() != 0;
+        Exiger(pt.Position >= 0 && pt.Position <= PositionMaxForme, "curve position out of range");
+        Exiger(pt.Valeur >= -ValeurCourbeMax && pt.Valeur <= ValeurCourbeMax, "curve value out of range");
     }
     return c;
 }
@@ -130,14 +114,20 @@ cEffet_Bend LireCourbe(ByteReader& in, int genreMin, int genreMax) {
 cDiagramme LireDiagramme(ByteReader& in, int version) {
     cDiagramme d;
     const std::uint8_t forme = in.U8();
-    if (forme == 1) {
+    if (forme == 1 && version < Version400) {
+        std::uint8_t octets[Record3Accord::Taille];
+        in.Octets(octets, sizeof octets);
+        Record3Accord r;
+        Exiger(r.Lire(octets), "version-3 chord record out of range");
+        d = r.VersDiagramme();
+    } else if (forme == 1) {
         in.Octets(d.Donnees.data(), cDiagramme::Taille);
         Exiger(d.NbBarres() <= cDiagramme::MaxBarres, "too many barres");
     } else if (forme == 0) {
         d.SetNom(in.ChaineComptee(CapaciteNomAccord));
         d.SetFretteBase(in.I32());
         if (d.FretteBase() > 0) {
-            const int frettes = version == Version400 ? 6 : 7;
+            const int frettes = version < Version406 ? 6 : 7;
             for (int s = 1; s <= frettes; ++s) d.SetFrette(s, in.I32());
         }
     } else {
@@ -146,10 +136,10 @@ cDiagramme LireDiagramme(ByteReader& in, int version) {
     return d;
 }
 
-cEffets_Note LireEffetsNote(ByteReader& in) {
+cEffets_Note LireEffetsNote(ByteReader& in, int version) {
     cEffets_Note e;
     const std::uint8_t b1 = in.U8();
-    const std::uint8_t b2 = in.U8();
+    const std::uint8_t b2 = version >= Version400 ? in.U8() : 0;
     e.HOPO = Bit(b1, 1);
     if (Bit(b1, 2)) e.Slide = 1;
     e.LetRing = Bit(b1, 3);
@@ -177,7 +167,7 @@ cEffets_Note LireEffetsNote(ByteReader& in) {
     return e;
 }
 
-void LireNote(ByteReader& in, cNote& n) {
+void LireNote(ByteReader& in, cNote& n, int version) {
     const std::uint8_t f = in.U8();
     n.Genre = Bit(f, 5) ? LireDansIntervalle(in, 0, 3, "note kind out of range") : std::int8_t{NoteAbsente};
     if (Bit(f, 0)) {
@@ -197,22 +187,30 @@ void LireNote(ByteReader& in, cNote& n) {
     } else {
         n.DoigteMG = n.DoigteMD = -1;
     }
-    if (Bit(f, 3)) n.Effets = LireEffetsNote(in);
+    if (Bit(f, 3)) n.Effets = LireEffetsNote(in, version);
     // A note without its own duration already holds the beat's.
     if (n.DureeIndependante) n.CalculerDuree();
 }
 
-cEffets_Accord LireEffetsAccord(ByteReader& in) {
+// Version 3 has one flag byte: bit 5 carries tapping, slapping or popping and the tremolo bar's
+// amount (above 0 a dip down and back); the second byte and its data came with 4.00.
+cEffets_Accord LireEffetsAccord(ByteReader& in, int version) {
     cEffets_Accord e;
     const std::uint8_t b1 = in.U8();
-    const std::uint8_t b2 = in.U8();
+    const std::uint8_t b2 = version >= Version400 ? in.U8() : 0;
     e.VibratoBeat = Bit(b1, 0);
     e.WideVibrato = Bit(b1, 1);
     e.HarmN = Bit(b1, 2);
     e.HarmA = Bit(b1, 3);
     e.FadeIn = Bit(b1, 4);
     e.Rasgueado = Bit(b2, 0);
-    if (Bit(b1, 5)) e.TapSlapPop = LireDansIntervalle(in, 0, 3, "tap/slap/pop out of range");
+    if (Bit(b1, 5)) {
+        e.TapSlapPop = LireDansIntervalle(in, 0, 3, "tap/slap/pop out of range");
+        if (version < Version400) {
+            const std::int32_t barre = in.I32();
+            if (barre > 0) e.TremoloBar.emplace(Plongee(std::min(barre, ValeurCourbeMax)));
+        }
+    }
     if (Bit(b2, 2)) e.TremoloBar.emplace(LireCourbe(in, GenreTremoloMin, GenreTremoloMax));
     if (Bit(b1, 6)) {
         e.BrushDown = LireDansIntervalle(in, 0, 6, "stroke speed out of range");
@@ -222,7 +220,7 @@ cEffets_Accord LireEffetsAccord(ByteReader& in) {
     return e;
 }
 
-cTableMixEvent LireTableMix(ByteReader& in) {
+cTableMixEvent LireTableMix(ByteReader& in, int version) {
     cTableMixEvent t;
     t.Instrument = in.I8();
     t.Volume = in.I8();
@@ -232,6 +230,10 @@ cTableMixEvent LireTableMix(ByteReader& in) {
     t.Phaser = in.I8();
     t.Tremolo = in.I8();
     t.Tempo = in.I32();
+    Exiger(t.Instrument >= -1, "instrument out of range");
+    for (std::int8_t v : {t.Volume, t.Pan, t.Chorus, t.Reverb, t.Phaser, t.Tremolo})
+        Exiger(v >= -1 && v <= ValeurSonMax, "mix-table value out of range");
+    if (t.Tempo != -1) VerifierTempo(t.Tempo);
     const std::pair<std::int32_t, std::int8_t*> transitions[] = {
         {t.Volume, &t.DureeVolume}, {t.Pan, &t.DureePan},       {t.Chorus, &t.DureeChorus},
         {t.Reverb, &t.DureeReverb}, {t.Phaser, &t.DureePhaser}, {t.Tremolo, &t.DureeTremolo},
@@ -239,6 +241,7 @@ cTableMixEvent LireTableMix(ByteReader& in) {
     };
     for (const auto& [valeur, duree] : transitions)
         if (valeur >= 0) *duree = in.I8();
+    if (version < Version400) return t;
     const std::uint8_t f = in.U8();
     t.Volume_All = Bit(f, 0);
     t.Pan_All = Bit(f, 1);
@@ -258,8 +261,8 @@ void LireAccord(ByteReader& in, cAccord& b, int version) {
     b.Pointe = Bit(f, 0);
     if (Bit(f, 1)) b.Diagramme.emplace(LireDiagramme(in, version));
     if (Bit(f, 2)) b.Texte = cTexte{in.ChaineComptee(CapaciteTexte)};
-    if (Bit(f, 3)) b.Effets = LireEffetsAccord(in);
-    if (Bit(f, 4)) b.TableMix = LireTableMix(in);
+    if (Bit(f, 3)) b.Effets = LireEffetsAccord(in, version);
+    if (Bit(f, 4)) b.TableMix = LireTableMix(in, version);
     b.CalculerDuree();
     b.AppliquerDureeAuxNotes();
     const std::uint8_t cordes = in.U8();
@@ -267,10 +270,11 @@ void LireAccord(ByteReader& in, cAccord& b, int version) {
         if (!Bit(cordes, 7 - s)) continue;
         cNote* n = b.Note(s);
         Exiger(n != nullptr, "note on a string the track does not have");
-        LireNote(in, *n);
+        LireNote(in, *n, version);
+        if (version < Version400) DrapeauxAccordVersNote(b, *n);
     }
     if (b.Effets) {
-        // Only version-3 readers turn these into note effects; here they were derived data.
+        // Version 3 stored harmonics and vibrato only in these; from 4.00 on they were derived data.
         b.Effets->HarmN = b.Effets->HarmA = b.Effets->VibratoBeat = false;
         b.NettoyerEffetsAccord();
     }
@@ -279,27 +283,10 @@ void LireAccord(ByteReader& in, cAccord& b, int version) {
 void LireCellule(ByteReader& in, cPartition& song, int m, int p, int version) {
     const std::int32_t n = in.I32();
     Exiger(n >= 0 && n <= MaxAccords, "beat count out of range");
-    cMesurePiste* cell = song.EditerCellule(m, p);
-    if (n == 0) {
-        // A cell saved without beats holds the empty beat every cell has.
-        cell->SupprimerAccords();
-        cell->InsererAccordAvant(0);
-        song.InitialiserAccordVide(m, p, 1);
-        song.CalculerDureeTotale(m, p);
-        return;
-    }
-    const int nbCordes = song.Piste(p)->NbCordes;
-    // Every beat read replaces a fresh empty beat, so the beats are built straight from the file.
-    cell->SupprimerAccords();
-    cell->Accords.reserve(static_cast<size_t>(n));
-    for (int k = 1; k <= n; ++k) {
-        cAccord& b = cell->Accords.emplace_back();
-        b.Numero = k;
-        b.Notes.resize(static_cast<size_t>(nbCordes));
-        b.RenumeroterNotes();
-        LireAccord(in, b, version);
-    }
-    cell->CalculerDureeTotale(song.Mesure(m)->DureeTicks);
+    if (!PreparerCellule(song, m, p, n)) return;
+    cMesurePiste& cell = *song.EditerCellule(m, p);
+    for (int k = 1; k <= n; ++k) LireAccord(in, NouvelAccordLu(cell, k, song.Piste(p)->NbCordes), version);
+    cell.CalculerDureeTotale(song.Mesure(m)->DureeTicks);
 }
 
 }  // namespace
@@ -307,8 +294,10 @@ void LireCellule(ByteReader& in, cPartition& song, int m, int p, int version) {
 void LireCorps(ByteReader& in, cPartition& song, int version) {
     LireInformations(in, song.Informations, version);
     song.Tempo = in.I32();
+    VerifierTempo(song.Tempo);
     song.Tonalite = in.I32();
     if (version >= Version400) song.OctetReserve = in.I8();
+    else Exiger(song.Tonalite >= -7 && song.Tonalite <= 7, "key signature out of range");
     LireCanaux(in, song.Canaux);
 
     const std::int32_t nbMesures = in.I32();
@@ -330,6 +319,13 @@ void LireCorps(ByteReader& in, cPartition& song, int version) {
     for (int p = 1; p <= nbPistes; ++p) song.ReglagesPisteParDefaut(song.Piste(p));
 
     for (int m = 1; m <= nbMesures; ++m) LireEntete(in, *song.Mesure(m), song.Mesure(m - 1));
+    if (version < Version400) {
+        // Version 3 kept the key in the song header only.
+        for (int m = 1; m <= nbMesures; ++m) {
+            song.Mesure(m)->Tonalite = static_cast<std::int8_t>(song.Tonalite);
+            song.Mesure(m)->TonaliteMode = 0;
+        }
+    }
     for (int p = 1; p <= nbPistes; ++p) LirePiste(in, song, p);
     song.ReconstruireMarkers();
     for (int m = 1; m <= nbMesures; ++m)

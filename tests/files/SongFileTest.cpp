@@ -35,8 +35,8 @@ TEST_F(SongFileTest, MagicsNameTheirVersion) {
     const std::vector<std::pair<std::string, std::string>> cas = {
         {"FICHIER TABLOMATIC v5.00", "Fichier-VersionAncienne"},
         {"FICHIER TABLOMATICA v9", "Fichier-VersionAncienne"},
-        {"FICHIER TABLOMATIC v3.00", "Fichier-VersionAncienne"},  // older readers are not built yet
-        {"FICHIER TABLOMATICA v1.04", "Fichier-VersionAncienne"},
+        {"FICHIER TABLOMATIC v3.00", "Fichier-Incorrect"},  // a known version, its body all zeros
+        {"FICHIER TABLOMATICA v1.04", "Fichier-Incorrect"},
         {"MThd", "Fichier-Incorrect"},
         {"", "Fichier-Incorrect"},
     };
@@ -59,7 +59,8 @@ TEST_F(SongFileTest, OpeningNamesTheSongAndTx3BecomesTx4) {
     cPartition source;
     source.Informations.Title = "Blues";
     for (const auto& [nom, attendu] : std::vector<std::pair<std::string, std::string>>{
-             {"a.tx3", "a.tx4"}, {"b.tx4", "b.tx4"}, {"c.TX3", "c.TX3"}, {"d.song", "d.song"}}) {
+             {"a.tx3", "a.tx4"}, {"b.tx4", "b.tx4"}, {"c.TX3", "c.tx4"}, {"e.txp", "e.tx4"},
+             {"f.Tx4", "f.tx4"}, {"d.song", "d.song"}, {"g.tx3.bak", "g.tx3.bak"}}) {
         ASSERT_TRUE(EcrireFichierAtomique(Chemin(nom), EcrirePartition(source)));
         cPartition song;
         const ResultatFichier r = OuvrirPartition(Chemin(nom), song);
