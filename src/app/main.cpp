@@ -11,6 +11,7 @@
 #include "app/Signals.h"
 #include "app/Startup.h"
 #include "app/dialogs/QtMessageBox.h"
+#include "app/dialogs/Splash.h"
 #include "app/dialogs/Welcome.h"
 #include "app/document/Session.h"
 #include "app/window/MainWindow.h"
@@ -72,11 +73,15 @@ int main(int argc, char* argv[]) {
 
     int status = 0;
     {
+        std::unique_ptr<QSplashScreen> splash = tablo::MontrerSplash();
         tablo::MainWindow window(session);
         boiteMessages.setParent(&window);
         window.showMaximized();
         // The first activation runs inside the event loop, so a signal ends its dialogs too.
-        QTimer::singleShot(0, &window, [&window, &editeur] { window.PremiereActivation(editeur.fichier); });
+        QTimer::singleShot(0, &window, [&window, &editeur, &splash] {
+            splash->finish(&window);
+            window.PremiereActivation(editeur.fichier);
+        });
         status = app.exec();
         // Ended by a signal with unsaved changes: they go to the backup, and the open mark stays so
         // that the next start offers it. Otherwise the run ended normally.
