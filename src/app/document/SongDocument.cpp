@@ -6,6 +6,7 @@
 #include "config/Config.h"
 #include "config/Language.h"
 #include "config/Settings.h"
+#include "files/SongFormat.h"
 
 namespace tablo {
 
@@ -48,7 +49,14 @@ void SongDocument::newSong() {
 ResultatFichier SongDocument::open(const std::string& path) {
     auto fresh = std::make_unique<cPartition>();
     const ResultatFichier r = OuvrirPartition(path, *fresh);
-    if (r.ok) replaceSong(std::move(fresh));
+    if (!r.ok) return r;
+    replaceSong(std::move(fresh));
+    // A song converted from an older version counts as changed, so closing offers to save it
+    // under its new ".tx4" name.
+    if (r.version < Version400) {
+        song_->Modifier();
+        notifyStatus();
+    }
     return r;
 }
 
