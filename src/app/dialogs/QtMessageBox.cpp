@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -104,6 +105,21 @@ void TFMyMsg::Ajouter(Bouton b, const QString& texte, bool parDefaut) {
     });
     boutons_.push_back(bouton);
     valeurs_.push_back(b);
+}
+
+void TFMyMsg::keyPressEvent(QKeyEvent* event) {
+    const QString lettre = event->text().toLower();
+    if (!lettre.isEmpty() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        for (QPushButton* bouton : boutons_) {
+            const QString legende = bouton->text();
+            const qsizetype esperluette = legende.indexOf('&');
+            if (esperluette >= 0 && esperluette + 1 < legende.size() && legende.mid(esperluette + 1, 1).toLower() == lettre) {
+                bouton->click();
+                return;
+            }
+        }
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TFMyMsg::reject() {

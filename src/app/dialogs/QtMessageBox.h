@@ -27,6 +27,8 @@ public:
 
 protected:
     void reject() override;
+    // A button's underlined letter answers with it even without Alt, as in message boxes.
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -255,6 +255,22 @@ void MainWindow::CreerActions() {
     ajouter(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { doc_->editor().Annuler(); });
     ajouter(QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Z), [this] { doc_->editor().Retablir(); });
     ajouter(QKeySequence(Qt::CTRL | Qt::Key_S), [this] { Enregistrer(); });
+    ajouter(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { Ouvrir(); });
+    ajouter(QKeySequence(Qt::CTRL | Qt::Key_N), [this] {
+        if (DemanderEnregistrement()) doc_->newSong();
+    });
+}
+
+void MainWindow::Ouvrir() {
+    if (!DemanderEnregistrement()) return;
+    const QString filtre = Texte("Fichier-Tablomatic") + " (*.tx4 *.tx3 *.txp *.TX4 *.TX3 *.TXP);;" +
+                           Texte("Fichier-TousLesFichiers") + " (*)";
+    const QString chemin =
+        QFileDialog::getOpenFileName(this, QString(), QString::fromStdString(reglages().Config.Repertoire), filtre);
+    if (chemin.isEmpty()) return;
+    const ResultatFichier r = doc_->open(chemin.toStdString());
+    if (!r.ok) ShowMessageBox(Translate(r.cleMessage), TypeMessage::Erreur);
+    RegleHauteurPanneauBas(false);
 }
 
 bool MainWindow::Enregistrer() {

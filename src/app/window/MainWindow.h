@@ -58,6 +58,7 @@ private:
     void CreerSelecteurPistes(QWidget* parent);
     void CreerActions();
     void MajSelecteurPistes();
+    void Ouvrir();
     bool Enregistrer();
     bool EnregistrerSous();
     // `DemanderEnregistrement`: true when the current song may be discarded.
