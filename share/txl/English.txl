@@ -444,7 +444,7 @@ GENE300_000
 "Used by %s"
 "Free"
 
-// GENE400_000 : slots 3-16 messages of file types, start-up, clipboard and exports (%s takes the value); slots 1, 2, 10 and 15 are unused
+// GENE400_000 : slots 3-16 messages of file types, start-up, clipboard and exports (%s takes the value); slots 1 and 2 are unused
 GENE400_000
 -
 -
@@ -455,12 +455,12 @@ GENE400_000
 "Menus and toolbars will return to their original positions the next time Tablomatic starts."
 "The wave export is ready: start playback, and stop it when everything you want has been played."
 "Images can only be exported in page view."
--
+"Nothing can be heard: the built-in synthesizer has no sound output (%s). Editing and exports work as usual."
 "The clipboard holds nothing that can be pasted."
 "The measures in the clipboard do not fit these tracks: the kind of track and the number of strings must match."
 "The wave file %s has been written."
 "The folder %s cannot be created. Tablomatic will now close."
--
+"Keep the Current Bar Viewable when Playing"
 "The score font %s was not found: some symbols of the score may not be displayed correctly."
 
 // GENE_000 : slots 7-11 track names and measure states of the status bar; slots 1-6 are unused

@@ -445,7 +445,7 @@ GENE300_000
 "Utilisé par %s"
 "Libre"
 
-// GENE400_000 : slots 3-16 messages of file types, start-up, clipboard and exports (%s takes the value); slots 1, 2, 10 and 15 are unused
+// GENE400_000 : slots 3-16 messages of file types, start-up, clipboard and exports (%s takes the value); slots 1 and 2 are unused
 GENE400_000
 -
 -
@@ -456,12 +456,12 @@ GENE400_000
 "Les menus et les barres d'outils reprendront leur position d'origine au prochain démarrage de Tablomatic."
 "L'exportation WAVE est prête : lancez la lecture, puis arrêtez-la quand tout ce que vous voulez a été joué."
 "L'exportation en image n'est possible qu'en affichage page."
--
+"Aucun son ne peut être joué : le synthétiseur intégré n'a pas de sortie son (%s). L'édition et les exportations fonctionnent normalement."
 "Le presse-papiers ne contient rien qui puisse être collé."
 "Les mesures du presse-papiers ne conviennent pas à ces pistes : le type de piste et le nombre de cordes doivent correspondre."
 "Le fichier WAVE %s a été enregistré."
 "Impossible de créer le dossier %s. Tablomatic va se fermer."
--
+"Garder la mesure en cours visible pendant la lecture"
 "La police de partition %s est introuvable : certains symboles de la partition risquent d'être mal affichés."
 
 // GENE_000 : slots 7-11 track names and measure states of the status bar; slots 1-6 are unused

@@ -12,7 +12,7 @@ Playback::Playback(Dispatcher& dispatcher, const std::string& dossierPatches) {
     const cConfig& config = reglages().Config;
     std::string erreur;
     synth_ = Synth::Create(OptionsSynthetiseur(config), erreur);
-    if (!synth_) probleme_ = "The built-in synthesizer could not start (" + erreur + ").";
+    if (!synth_) probleme_ = erreur;
     sorties_ = SystemOutputs(synth_);
     ports_.Demarrer(sorties_, config, dossierPatches);
     midi_ = std::make_unique<cMidi>(temps_, dispatcher, sorties_, ports_);
@@ -34,7 +34,7 @@ void Playback::ensureAudio() {
     // serves exports, and playing reports the missing sound.
     std::string audio;
     if (!synth_->StartAudio("pulseaudio", audio) && !synth_->StartAudio("alsa", audio))
-        probleme_ = "No audio output could be opened for the built-in synthesizer (" + audio + ").";
+        probleme_ = audio;
 }
 
 bool Playback::reportProblemOnce() {

@@ -27,7 +27,7 @@ public:
     // Opens the sound card for the built-in synthesizer, the first time only: the program starts
     // without touching the audio system, and never opens it when nothing is played.
     void ensureAudio();
-    // Why nothing can sound, or empty: no synthesizer, or no audio driver.
+    // Why nothing can sound (the synthesizer's or the audio driver's own words), or empty.
     const std::string& problem() const { return probleme_; }
     // The problem, once: true the first time playback is asked for while there is one.
     bool reportProblemOnce();

@@ -200,7 +200,8 @@ void MainWindow::scoreChanged(bool everything) { scoreArea_->refresh(everything)
 
 void MainWindow::startPlayback() {
     playback_->ensureAudio();
-    if (playback_->reportProblemOnce()) ShowMessageBox(playback_->problem(), TypeMessage::Avertissement);
+    if (playback_->reportProblemOnce())
+        ShowMessageBox(Remplacer(Translate("Gene-AucunSon"), playback_->problem()), TypeMessage::Avertissement);
     cMidi& lecteur = playback_->player();
     cPartition& song = doc_->song();
     // The main play button runs the command the settings bind it to.

@@ -8,6 +8,7 @@
 #include "app/document/SongDocument.h"
 #include "app/window/ParentOwned.h"
 #include "app/window/ScoreView.h"
+#include "config/Language.h"
 
 namespace tablo {
 
@@ -24,7 +25,7 @@ ScoreArea::ScoreArea(SongDocument& doc, QWidget* parent) : QWidget(parent), doc_
     garderVisible_->setAutoRaise(true);
     garderVisible_->setText(QStringLiteral("\u21A7"));
     garderVisible_->setFixedSize(barreV_->sizeHint().width(), barreH_->sizeHint().height());
-    garderVisible_->setToolTip(QStringLiteral("Keep the Current Bar Viewable when Playing"));
+    garderVisible_->setToolTip(QString::fromStdString(Translate("Gene-GarderMesureVisible")));
     doc_.display().GarderVisible = true;
     grille->addWidget(view_, 0, 0);
     grille->addWidget(barreV_, 0, 1);
