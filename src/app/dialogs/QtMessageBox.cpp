@@ -147,6 +147,9 @@ Bouton QtMessageBox::Afficher(const std::string& titre, const std::string& texte
                               Bouton parDefaut) {
     TFMyMsg boite(titre, texte, type, boutons, parDefaut, parent_);
     boite.exec();
+    // The window gets the keyboard back, so its shortcuts work again at once, also where no
+    // window manager hands the focus back.
+    if (parent_) parent_->activateWindow();
     return boite.Reponse();
 }
 
