@@ -40,8 +40,8 @@ ScoreArea::ScoreArea(SongDocument& doc, QWidget* parent) : QWidget(parent), doc_
 }
 
 void ScoreArea::refresh(bool everything) {
+    // The view says when the layout changed; the scroll bars follow from its signal.
     view_->refresh(everything);
-    RegleBarres();
 }
 
 void ScoreArea::RegleBarres() {
