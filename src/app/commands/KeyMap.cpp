@@ -43,8 +43,8 @@ bool ShiftSeul(const EvenementTouche& e) { return e.shift && !e.ctrl && !e.alt; 
 bool Modifie(const SongDocument& doc) { return !doc.playing(); }
 
 bool Pave(SongDocument& doc, const EvenementTouche& e) {
+    if (!Modifie(doc)) return true;  // every key of the pad edits: taken, and ignored
     const bool plus = e.touche == Touche::Plus, moins = e.touche == Touche::Moins;
-    if (!Modifie(doc)) return plus || moins || e.touche == Touche::Etoile || e.touche == Touche::Point || e.touche == Touche::Barre;
     if ((plus || moins) && ShiftSeul(e)) ChangerDemiTon(doc, plus ? 1 : -1);
     else if ((plus || moins) && SansModificateur(e)) PasDuree(doc, plus ? 1 : -1, false);
     else if ((plus || moins) && CtrlSeul(e)) PasDuree(doc, plus ? 1 : -1, true);
