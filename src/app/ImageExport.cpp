@@ -38,6 +38,14 @@ int ExporterImage(const DemandeImage& demande, std::ostream& err) {
     options.Largeur = demande.largeur;
     options.Multipiste = demande.multipiste;
     options.Notation = demande.notation;
+    if (!EcrireImagePartition(song, options, demande.sortie)) {
+        AfficherErreurFichier(err, demande.sortie, "MidiExp-EcritureFichierImpossibleEnregAb");
+        return 1;
+    }
+    return 0;
+}
+
+bool EcrireImagePartition(const cPartition& song, const OptionsImage& options, const std::string& chemin) {
     const RenduPartition rendu(song, reglages().ParamEcran[0], options);
     const Size taille = rendu.TailleImage();
     QImage image(taille.width, taille.height, QImage::Format_RGB32);
@@ -47,11 +55,7 @@ int ExporterImage(const DemandeImage& demande, std::ostream& err) {
     }
     const std::vector<std::uint8_t> png = EnPng(image);
     // The image replaces the target only once complete, as every file the program writes.
-    if (png.empty() || !EcrireFichierAtomique(demande.sortie, png)) {
-        AfficherErreurFichier(err, demande.sortie, "MidiExp-EcritureFichierImpossibleEnregAb");
-        return 1;
-    }
-    return 0;
+    return !png.empty() && EcrireFichierAtomique(chemin, png);
 }
 
 }  // namespace tablo
