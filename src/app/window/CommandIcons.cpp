@@ -114,15 +114,91 @@ QIcon slide(int kind) {
 }
 
 QIcon themed(const char* name, QStyle::StandardPixmap fallback) {
-    const QIcon icon = QIcon::fromTheme(QString::fromLatin1(name));
-    if (!icon.isNull()) return icon;
+    if (QIcon::hasThemeIcon(QString::fromLatin1(name))) return QIcon::fromTheme(QString::fromLatin1(name));
     return qApp ? qApp->style()->standardIcon(fallback) : QIcon();
+}
+
+// Bar lines as the score draws them: thin, thick, with repeat dots on the side given.
+QIcon barLines(bool thickFirst, bool dots, bool dotsLeft, bool twoThin) {
+    Picture pic;
+    QPainter& p = pic.painter;
+    const double thin = 1.6, thick = 4.5;
+    const double x1 = 12, x2 = 18;
+    p.setPen(QPen(kInk, twoThin || !thickFirst ? thin : thick));
+    p.drawLine(QPointF(x1, 5), QPointF(x1, 27));
+    p.setPen(QPen(kInk, twoThin || thickFirst ? thin : thick));
+    p.drawLine(QPointF(x2, 5), QPointF(x2, 27));
+    if (dots) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(kInk);
+        const double dx = dotsLeft ? x1 - 6 : x2 + 6;
+        p.drawEllipse(QPointF(dx, 12.5), 2.2, 2.2);
+        p.drawEllipse(QPointF(dx, 19.5), 2.2, 2.2);
+    }
+    return pic.done();
+}
+
+QIcon ending() {
+    Picture pic;
+    QPainter& p = pic.painter;
+    p.drawPolyline(QPolygonF({QPointF(5, 26), QPointF(5, 7), QPointF(28, 7)}));
+    text(p, "1.", QRectF(6, 8, 18, 16), 12);
+    return pic.done();
+}
+
+QIcon timeSignature() {
+    Picture pic;
+    const double w = SymbolFont::Shared().measure("4", 30).width;
+    glyph(pic.painter, '4', (kSize - w) / 2, 10, 30);
+    glyph(pic.painter, '4', (kSize - w) / 2, 22, 30);
+    return pic.done();
+}
+
+QIcon staves(int count) {
+    Picture pic;
+    QPainter& p = pic.painter;
+    p.setPen(QPen(kInk, 1));
+    for (int s = 0; s < count; ++s)
+        for (int i = 0; i < 5; ++i) {
+            const double y = (count == 1 ? 10 : 4 + s * 14) + i * 2.5;
+            p.drawLine(QPointF(3, y), QPointF(29, y));
+        }
+    return pic.done();
+}
+
+QIcon metronome() {
+    Picture pic;
+    QPainter& p = pic.painter;
+    p.drawPolygon(QPolygonF({QPointF(10, 28), QPointF(22, 28), QPointF(18, 5), QPointF(14, 5)}));
+    p.drawLine(QPointF(16, 24), QPointF(24, 8));
+    return pic.done();
+}
+
+QIcon newBar() {
+    Picture pic;
+    QPainter& p = pic.painter;
+    p.drawRect(QRectF(4, 8, 16, 16));
+    p.setPen(QPen(QColor(40, 140, 60), 2.6));
+    p.drawLine(QPointF(25, 10), QPointF(25, 22));
+    p.drawLine(QPointF(19, 16), QPointF(31, 16));
+    return pic.done();
+}
+
+QIcon flag(bool list) {
+    Picture pic;
+    QPainter& p = pic.painter;
+    p.drawLine(QPointF(8, 28), QPointF(8, 4));
+    p.setBrush(QColor(220, 60, 50));
+    p.drawPolygon(QPolygonF({QPointF(8, 4), QPointF(24, 9), QPointF(8, 14)}));
+    if (list)
+        for (int i = 0; i < 3; ++i) p.drawLine(QPointF(14, 18 + i * 4), QPointF(29, 18 + i * 4));
+    return pic.done();
 }
 
 QIcon standardIcon(std::string_view name) {
     static const std::map<std::string_view, std::pair<const char*, QStyle::StandardPixmap>> kThemed = {
         {"Fichier_Nouveau", {"document-new", QStyle::SP_FileIcon}},
-        {"Fichier_Ouvrir", {"document-open", QStyle::SP_DialogOpenButton}},
+        {"Fichier_Ouvrir", {"document-open", QStyle::SP_DirOpenIcon}},
         {"Fichier_Enregistrer", {"document-save", QStyle::SP_DialogSaveButton}},
         {"Fichier_EnregistrerSous", {"document-save-as", QStyle::SP_DialogSaveButton}},
         {"Fichier_Proprietes", {"document-properties", QStyle::SP_FileDialogInfoView}},
@@ -157,7 +233,6 @@ QIcon standardIcon(std::string_view name) {
         {"Track_Properties", {"document-properties", QStyle::SP_FileDialogInfoView}},
         {"Track_Insert", {"list-add", QStyle::SP_FileDialogNewFolder}},
         {"Track_Remove", {"list-remove", QStyle::SP_TrashIcon}},
-        {"Bar_Insert", {"insert-object", QStyle::SP_FileDialogNewFolder}},
         {"Marker_AllerPrec", {"go-previous", QStyle::SP_ArrowLeft}},
         {"Marker_AllerSuiv", {"go-next", QStyle::SP_ArrowRight}},
         {"Aide_Index", {"help-contents", QStyle::SP_DialogHelpButton}},
@@ -209,6 +284,30 @@ QIcon musicalIcon(const Command& c) {
     if (c.name == "Accord_Texte") return label("Txt", 12, true);
     if (c.name == "Accord_Diagramme") return label("Am", 13, true);
     if (c.family == Family::Effect && c.param >= 2 && c.param <= 7) return slide(c.tag);
+    if (c.name == "Mesure_KeySignature") return glyphIcon('D', 34);
+    if (c.name == "Mesure_Signature") return timeSignature();
+    if (c.name == "Mesure_RenvDeb") return barLines(true, true, false, false);
+    if (c.name == "Mesure_RenvFin") return barLines(false, true, true, false);
+    if (c.name == "Mesure_DoubleBarre") return barLines(false, false, false, true);
+    if (c.name == "Mesure_Repet") return ending();
+    if (c.name == "Note_NSUp") return glyphIcon('D', 34);
+    if (c.name == "Note_NSDown") return glyphIcon('E', 34);
+    if (c.name == "Note_MoveUp") return label("\u21e1", 20, false);
+    if (c.name == "Note_MoveDown") return label("\u21e3", 20, false);
+    if (c.name == "Lecture_Metronome") return metronome();
+    if (c.name == "Lecture_CountDown") return label("1 2 3", 10, true);
+    if (c.name == "Affichage_Vue_Multipiste") return staves(2);
+    if (c.name == "Affichage_StandardNotation") return glyphIcon(':', 26);
+    if (c.name == "Affichage_Scrolling_Vertical") return label("\u2195", 22, false);
+    if (c.name == "Affichage_Scrolling_Horizontal") return label("\u2194", 22, false);
+    if (c.name == "Affichage_PermuterVue") return label("\u21c5", 22, false);
+    if (c.name == "Bar_Insert") return newBar();
+    if (c.name == "Marker_Ajouter") return flag(false);
+    if (c.name == "Marker_Liste") return flag(true);
+    if (c.name == "Edition_Inserer_MixTableChange") return label("Mix", 12, true);
+    if (c.name == "Dynamic_Accord") return label("f\u2225", 14, true);
+    if (c.name == "Dynamic_SetDefault") return label("=f", 14, true);
+    if (c.name == "Tools_PercussionAssistant") return glyphIcon(']', 30);
     return {};
 }
 

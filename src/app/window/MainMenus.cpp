@@ -282,11 +282,12 @@ QToolBar* MainMenus::buildToolbar(const char* objectName, const std::vector<std:
         else if (QAction* a = actions_.action(item)) bar->addAction(a);
     }
     // Commands without a picture show their caption.
-    for (QAction* a : bar->actions())
-        if (QWidget* w = bar->widgetForAction(a))
-            if (auto* b = qobject_cast<QToolButton*>(w); b && a->icon().isNull()) b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    for (QToolButton* b : bar->findChildren<QToolButton*>())
-        if (b->defaultAction() && b->defaultAction()->icon().isNull()) b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    for (QToolButton* b : bar->findChildren<QToolButton*>()) {
+        const QAction* a = b->defaultAction();
+        if (!a) continue;
+        const bool picture = !a->icon().pixmap(16).isNull();
+        b->setToolButtonStyle(picture ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextOnly);
+    }
     return bar;
 }
 

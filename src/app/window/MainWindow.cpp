@@ -368,7 +368,9 @@ void MainWindow::showAbout() {
 std::string MainWindow::chooseOpenFile(const std::string& folder) {
     const QString filtre = Texte("Fichier-Tablomatic") + " (*.tx4 *.tx3 *.txp *.TX4 *.TX3 *.TXP);;" +
                            Texte("Fichier-TousLesFichiers") + " (*)";
-    return QFileDialog::getOpenFileName(this, QString(), QString::fromStdString(folder), filtre).toStdString();
+    const QString chemin = QFileDialog::getOpenFileName(this, QString(), QString::fromStdString(folder), filtre);
+    activateWindow();  // without a window manager nobody gives the keyboard back after a dialog
+    return chemin.toStdString();
 }
 
 std::string MainWindow::chooseSaveFile(FileKind kind, const std::string& suggested) {
@@ -386,8 +388,10 @@ std::string MainWindow::chooseSaveFile(FileKind kind, const std::string& suggest
         depart = QString::fromStdString(reglages().Config.Repertoire) + "/" + depart;
     if (suggested.empty()) depart = QString::fromStdString(reglages().Config.Repertoire);
     // The overwrite question is the program's own, asked after the dialog.
-    return QFileDialog::getSaveFileName(this, QString(), depart, filtre, nullptr, QFileDialog::DontConfirmOverwrite)
-        .toStdString();
+    const QString chemin =
+        QFileDialog::getSaveFileName(this, QString(), depart, filtre, nullptr, QFileDialog::DontConfirmOverwrite);
+    activateWindow();
+    return chemin.toStdString();
 }
 
 bool MainWindow::writeImage(const cPartition& song, const std::string& path) {
