@@ -73,7 +73,8 @@ void CommandActions::refresh() {
         QAction* a = actions_[static_cast<size_t>(commandIndex(c))];
         const CommandState s = commandState(doc_, c);
         a->setEnabled(s.enabled);
-        if (a->isCheckable()) a->setChecked(s.checked);
+        // The toolbar commands' marks follow the toolbars themselves (MainMenus keeps them).
+        if (a->isCheckable() && c.family != Family::Toolbar) a->setChecked(s.checked);
     }
 }
 
