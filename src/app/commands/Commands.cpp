@@ -146,7 +146,7 @@ CommandState commandState(const SongDocument& doc, const Command& c) {
     switch (c.family) {
     case Family::Unbuilt: return {false, false};
     case Family::File:
-        if (c.param == FileSave) return {doc.song().Modifiee || doc.song().CheminFichier.empty(), false};
+        if (c.param == FileSave) return {doc.song().Modifiee, false};
         return {};
     case Family::Undo: return {c.param == 0 ? doc.undoPossible() : doc.redoPossible(), false};
     case Family::Play:

@@ -259,11 +259,10 @@ void MainMenus::addDropDown(QToolBar* bar, std::string_view item) {
         button->setMenu(menu);
         button->setPopupMode(QToolButton::MenuButtonPopup);
         // The button runs the entry chosen last, as the main play button does.
-        connect(menu, &QMenu::triggered, button, [button, this](QAction* a) {
+        connect(menu, &QMenu::triggered, button, [button](QAction* a) {
             if (a->objectName().startsWith("Lecture_") || a->objectName().startsWith("Duree_") ||
                 a->objectName().startsWith("Effet"))
                 button->setDefaultAction(a);
-            (void)this;
         });
     }
     button->setFocusPolicy(Qt::NoFocus);
