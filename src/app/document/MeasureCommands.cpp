@@ -8,7 +8,7 @@ MeasureEditor measureEditor(SongDocument& doc, MeasureDialogs& dialogs) {
 
 namespace {
 
-std::optional<CopiedMeasures> copied(const SongDocument& doc, const FichierPressePapiers& file) {
+std::optional<CopiedMeasures> copied(SongDocument& doc, const FichierPressePapiers& file) {
     return CopiedMeasures{file.DerniersOctets(), TextePressePapiers(doc.clipboardSong())};
 }
 
