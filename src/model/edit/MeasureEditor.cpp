@@ -194,61 +194,46 @@ bool MeasureEditor::ArmureTonalite() {
     return true;
 }
 
-bool MeasureEditor::BasculerRenvDeb() {
+template <class F>
+bool MeasureEditor::ChangerMesure(F&& changer) {
     editor_.Ouvrir();
     editor_.QuitterTempsVide();
-    song_.Mesure(M())->RenvDeb = !song_.Mesure(M())->RenvDeb;
+    changer(*song_.Mesure(M()));
     Fermer(true);
     return true;
+}
+
+std::optional<int> MeasureEditor::NombreValide(std::optional<int> choix, int min, int max) {
+    if (choix && (*choix < min || *choix > max)) {
+        dialogs_.Erreur("Dlg-SaisieIncorrecte");
+        return std::nullopt;
+    }
+    return choix;
+}
+
+bool MeasureEditor::BasculerRenvDeb() {
+    return ChangerMesure([](cMesure& h) { h.RenvDeb = !h.RenvDeb; });
 }
 
 bool MeasureEditor::BasculerDoubleBarre() {
-    editor_.Ouvrir();
-    editor_.QuitterTempsVide();
-    song_.Mesure(M())->DoubleBarre = !song_.Mesure(M())->DoubleBarre;
-    Fermer(true);
-    return true;
+    return ChangerMesure([](cMesure& h) { h.DoubleBarre = !h.DoubleBarre; });
 }
 
 bool MeasureEditor::FinRepetition() {
-    int renvois = 0;
-    if (song_.Mesure(M())->RenvFin >= 1) {
-        renvois = 0;
-    } else if (NumeroRepetition(song_, M() + 1) >= 2) {
-        // The measure closes an alternate ending: it jumps back once.
-        renvois = 1;
-    } else {
-        const auto choix = dialogs_.RenvoiFin(1);
-        if (!choix) return false;
-        if (*choix < 0 || *choix > RepetMax) {
-            dialogs_.Erreur("Dlg-SaisieIncorrecte");
-            return false;
-        }
-        renvois = *choix;
-    }
-    editor_.Ouvrir();
-    editor_.QuitterTempsVide();
-    song_.Mesure(M())->RenvFin = static_cast<std::int8_t>(renvois);
-    Fermer(true);
-    return true;
+    std::optional<int> renvois = 0;
+    if (song_.Mesure(M())->RenvFin >= 1) renvois = 0;
+    // A measure that closes an alternate ending jumps back once.
+    else if (NumeroRepetition(song_, M() + 1) >= 2) renvois = 1;
+    else renvois = NombreValide(dialogs_.RenvoiFin(1), 0, RepetMax);
+    if (!renvois) return false;
+    return ChangerMesure([&](cMesure& h) { h.RenvFin = static_cast<std::int8_t>(*renvois); });
 }
 
 bool MeasureEditor::FinAlternative() {
-    int repet = 0;
-    if (song_.Mesure(M())->Repet <= 0) {
-        const auto choix = dialogs_.Repetition(NumeroRepetition(song_, M()));
-        if (!choix) return false;
-        if (*choix < 1 || *choix > RepetMax) {
-            dialogs_.Erreur("Dlg-SaisieIncorrecte");
-            return false;
-        }
-        repet = *choix;
-    }
-    editor_.Ouvrir();
-    editor_.QuitterTempsVide();
-    song_.Mesure(M())->Repet = static_cast<std::int8_t>(repet);
-    Fermer(true);
-    return true;
+    std::optional<int> repet = 0;
+    if (song_.Mesure(M())->Repet <= 0) repet = NombreValide(dialogs_.Repetition(NumeroRepetition(song_, M())), 1, RepetMax);
+    if (!repet) return false;
+    return ChangerMesure([&](cMesure& h) { h.Repet = static_cast<std::int8_t>(*repet); });
 }
 
 // ---------------------------------------------------------------- markers and tempo
@@ -259,11 +244,7 @@ bool MeasureEditor::EditerMarker() {
         h->Marker ? std::optional<ChoixMarker>(ChoixMarker{h->Marker->Nom, h->Marker->Couleur}) : std::nullopt;
     const auto choix = dialogs_.Marker(actuel ? &*actuel : nullptr, song_.NbMarkers() + 1);
     if (!choix) return false;
-    editor_.Ouvrir();
-    editor_.QuitterTempsVide();
-    song_.AjouterMarker(h, cMarker{choix->Nom, choix->Couleur});
-    Fermer(true);
-    return true;
+    return ChangerMesure([&](cMesure& e) { song_.AjouterMarker(&e, cMarker{choix->Nom, choix->Couleur}); });
 }
 
 bool MeasureEditor::AllerMarker(int n) {
@@ -280,12 +261,8 @@ bool MeasureEditor::AllerMarker(int n) {
 }
 
 bool MeasureEditor::ChangerTempo() {
-    const auto tempo = dialogs_.Tempo(song_.Tempo);
+    const auto tempo = NombreValide(dialogs_.Tempo(song_.Tempo), TempoMin, TempoMax);
     if (!tempo) return false;
-    if (*tempo < TempoMin || *tempo > TempoMax) {
-        dialogs_.Erreur("Dlg-SaisieIncorrecte");
-        return false;
-    }
     // A step of its own, so that undoing the next edit does not take the tempo back with it.
     editor_.Ouvrir();
     song_.Tempo = *tempo;

@@ -62,6 +62,11 @@ private:
     // Applies a header change to measure m, or to m and every later one.
     template <class F>
     void ChangerEntetes(bool jusquaLaFin, F&& changer);
+    // One change of the cursor's measure header as one undo step.
+    template <class F>
+    bool ChangerMesure(F&& changer);
+    // A number a dialog answered, refused with a message outside min..max.
+    std::optional<int> NombreValide(std::optional<int> choix, int min, int max);
     ChoixPiste Reglages(const cPiste& t) const;
     void AppliquerReglages(cPiste& t, const ChoixPiste& c) const;
 

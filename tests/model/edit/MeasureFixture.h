@@ -92,11 +92,7 @@ private:
     template <class T>
     std::optional<T> Prendre(std::deque<std::optional<T>>& file) {
         ++ouverts;
-        if (file.empty()) return std::nullopt;
-        std::optional<T> r;
-        r.swap(file.front());
-        file.pop_front();
-        return r;
+        return PrendreReponse(file);
     }
 };
 
