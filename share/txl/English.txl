@@ -444,10 +444,10 @@ GENE300_000
 "Used by %s"
 "Free"
 
-// GENE400_000 : slots 3-16 messages of file types, start-up, clipboard and exports (%s takes the value); slots 1 and 2 are unused
+// GENE400_000 : slots 1-16 messages of file types, start-up, clipboard and exports (%s takes the value); slot 1 clipboard write failure, slot 2 measure limit
 GENE400_000
--
--
+"The clipboard file cannot be written: nothing has been cut."
+"A song cannot hold more measures than"
 "Tablomatic 3 songs"
 "Tablomatic was not closed properly the last time it ran."
 "Do you want to open the automatic backup of the song you were working on?"

@@ -445,10 +445,10 @@ GENE300_000
 "Utilisé par %s"
 "Libre"
 
-// GENE400_000 : slots 3-16 messages of file types, start-up, clipboard and exports (%s takes the value); slots 1 and 2 are unused
+// GENE400_000 : slots 1-16 messages of file types, start-up, clipboard and exports (%s takes the value); slot 1 clipboard write failure, slot 2 measure limit
 GENE400_000
--
--
+"Le fichier du presse-papiers ne peut pas être écrit : rien n'a été coupé."
+"Un morceau ne peut pas contenir plus de mesures que"
 "Morceaux Tablomatic 3"
 "Tablomatic ne s'est pas fermé correctement lors de sa dernière utilisation."
 "Voulez-vous ouvrir la sauvegarde automatique du morceau sur lequel vous travailliez ?"

@@ -49,6 +49,8 @@ constexpr SlotMessage kMessages[] = {
     {"GENE300_000", 13, "Gene-LieAvec"},
     {"GENE300_000", 14, "Gene-RéservéPar"},
     {"GENE300_000", 15, "Gene-Libre"},
+    {"GENE400_000", 1, "Gene-PressePapiersNonEcrit"},
+    {"GENE400_000", 2, "Gene-MaxMesures"},
     {"GENE400_000", 3, "Fichier-Tablomatic300"},
     {"GENE400_000", 4, "Gene-NotWellCloseda"},
     {"GENE400_000", 5, "Gene-NotWellClosedb"},

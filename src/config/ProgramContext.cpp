@@ -18,6 +18,7 @@ public:
     std::string base;
 
     std::string trackWord() const override { return Utf8VersCp1252(Translate("Gene-Piste")); }
+    std::string drumWord() const override { return Utf8VersCp1252(Translate("Gene-Percussions")); }
     cInformations defaultInformation() const override { return reglages().Config.DefaultInfo; }
     int defaultDynamic() const override { return reglages().Config.DynamiqueDefaut; }
     bool autoBackupEnabled() const override { return reglages().Config.AutoBackup; }

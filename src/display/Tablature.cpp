@@ -11,6 +11,7 @@
 #include "display/Rests.h"
 #include "model/Curseur.h"
 #include "model/Duree.h"
+#include "model/edit/MeasureEdits.h"
 
 namespace tablo {
 
@@ -245,13 +246,7 @@ void cDessinTablature::DessinerFinMesure(Canvas& canvas, const CelluleDessinee& 
 }
 
 int cDessinTablature::NumeroRepetition(const cPartition& song, int mesure) {
-    for (int k = mesure - 1; k >= 1; --k) {
-        const cMesure& h = *song.Mesure(k);
-        if (h.Repet > 0) return h.Repet + 1;
-        if (h.RenvDeb) return 1;
-        if (h.RenvFin > 0 && k != mesure - 1) return 1;
-    }
-    return 1;
+    return tablo::NumeroRepetition(song, mesure);
 }
 
 void cDessinTablature::DessinerRepetition(Canvas& canvas, const CelluleDessinee& c) const {

@@ -17,6 +17,8 @@ public:
 
     // The word a new track's name starts with ("Gene-Piste").
     virtual std::string trackWord() const { return "Track"; }
+    // The name of a new drum track ("Gene-Percussions").
+    virtual std::string drumWord() const { return "Drums"; }
     // The song information a new song starts from.
     virtual cInformations defaultInformation() const { return {}; }
     // Dynamic given to a new grace note.

@@ -18,6 +18,7 @@ public:
     DocumentContext& operator=(const DocumentContext&) = delete;
 
     std::string trackWord() const override { return previous_->trackWord(); }
+    std::string drumWord() const override { return previous_->drumWord(); }
     cInformations defaultInformation() const override { return previous_->defaultInformation(); }
     int defaultDynamic() const override { return previous_->defaultDynamic(); }
     bool autoBackupEnabled() const override { return previous_->autoBackupEnabled(); }

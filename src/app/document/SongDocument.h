@@ -149,6 +149,8 @@ public:
     bool DynamiqueSurAccord() const override { return dynamicOnBeat; }
     bool LectureEnCours() const override { return playing_; }
     void ActiverEnregistrer(bool) override { notifyStatus(); }
+    void ArreterLecture() override { stopPlayback(); }
+    void DemarrerLecture() override { startPlayback(); }
 
 private:
     void replaceSong(std::unique_ptr<cPartition> song);

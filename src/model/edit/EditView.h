@@ -25,6 +25,12 @@ public:
     virtual void PisteModifiee(int /*piste*/) {}
     // Save is enabled (disabled) after the song changed (was saved or loaded).
     virtual void ActiverEnregistrer(bool /*actif*/) {}
+    // Playback stops before a command that changes the song's structure, and starts again from
+    // the cursor after a jump made while it played.
+    virtual void ArreterLecture() {}
+    virtual void DemarrerLecture() {}
+    // The song's tempo changed: the player takes it at once and the tempo caption shows it.
+    virtual void TempoModifie() {}
 };
 
 }  // namespace tablo

@@ -37,6 +37,18 @@ public:
     int noteAtStaffPosition(const cPartition&, int) const override { return cordePortee; }
 };
 
+// The next scripted answer of a dialog, or a cancel when none is left.
+template <class T>
+std::optional<T> PrendreReponse(std::deque<std::optional<T>>& file) {
+    if (file.empty()) return std::nullopt;
+    // Swapped out rather than moved: GCC at -O3 takes the move of an optional holding a
+    // vector for a read of uninitialised memory.
+    std::optional<T> r;
+    r.swap(file.front());
+    file.pop_front();
+    return r;
+}
+
 // Dialogs answered from a script: each answer is taken once, in order; with none left the dialog
 // is cancelled. What each dialog was opened with is kept for the tests to check.
 class DialoguesScriptes : public EditDialogs {
@@ -83,13 +95,7 @@ private:
     template <class T>
     std::optional<T> Prendre(std::deque<std::optional<T>>& file) {
         ++ouverts;
-        if (file.empty()) return std::nullopt;
-        // Swapped out rather than moved: GCC at -O3 takes the move of an optional holding a
-        // vector for a read of uninitialised memory.
-        std::optional<T> r;
-        r.swap(file.front());
-        file.pop_front();
-        return r;
+        return PrendreReponse(file);
     }
 };
 

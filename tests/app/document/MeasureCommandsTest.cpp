@@ -1,0 +1,80 @@
+#include "app/document/MeasureCommands.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "DocumentFixture.h"
+#include "model/edit/MeasureFixture.h"
+#include "support/TempFolder.h"
+
+namespace tablo::test {
+namespace {
+
+class MeasureCommandsTest : public DocumentTest {
+protected:
+    DialoguesMesures dialogs;
+    DossierTemporaire base;
+
+    MeasureCommandsTest() { std::filesystem::create_directories(base.Dossier() / "tmp"); }
+
+    // Measure m holds fret m on string 1 of its first beat.
+    void Number(int n) {
+        for (int m = 1; m <= n; ++m) {
+            if (m > 1) song().ReinitialiserMesure(song().InsererMesureApres(song().DerniereMesure()));
+            cAccord& b = *song().EditerCellule(m, 1)->Accord(1);
+            b.Etat = AccordNotes;
+            b.Note(1)->Genre = NoteNormale;
+            b.Note(1)->Frette = static_cast<std::int8_t>(m);
+        }
+        doc.undo().Vider();
+        doc.undo().Enregistrer(song(), true);
+    }
+    std::vector<int> Frets() {
+        std::vector<int> f;
+        for (int m = 1; m <= song().NbMesures(); ++m) {
+            const cAccord& b = *song().Cellule(m, 1)->Accord(1);
+            f.push_back(b.Etat == AccordNotes ? b.Note(1)->Frette : -1);
+        }
+        return f;
+    }
+};
+
+TEST_F(MeasureCommandsTest, ACutGoesToTheFileAndTheSystemClipboardWhichPasteTakesFirst) {
+    Number(3);
+    dialogs.plages.push_back(ChoixPlage{2, 2, false});
+    const auto cut = cutMeasures(doc, dialogs, base.Chemin());
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->text, "Measure 2, track 1");
+    EXPECT_TRUE(std::filesystem::exists(CheminPressePapiers(base.Chemin())));
+    EXPECT_EQ(Frets(), (std::vector<int>{1, 3}));
+
+    // The file holds measure 2; the system clipboard, when it holds measures, wins.
+    song().Curseur = {1, 1, 1, 1};
+    dialogs.plages.push_back(ChoixPlage{1, 1, true});
+    const auto copy = copyMeasures(doc, dialogs, base.Chemin());
+    ASSERT_TRUE(copy);
+    dialogs.collages.push_back(ChoixCollage{1, PlacementCollage::ALaFin});
+    ASSERT_TRUE(pasteMeasures(doc, dialogs, base.Chemin(), cut->bytes));
+    dialogs.collages.push_back(ChoixCollage{1, PlacementCollage::ALaFin});
+    ASSERT_TRUE(pasteMeasures(doc, dialogs, base.Chemin()));
+    EXPECT_EQ(Frets(), (std::vector<int>{1, 3, 2, 1}));
+
+    // Each paste and the cut are undone one by one.
+    for (const std::vector<int>& f : {std::vector<int>{1, 3, 2}, {1, 3}, {1, 2, 3}}) {
+        ASSERT_TRUE(doc.editor().Annuler());
+        EXPECT_EQ(Frets(), f);
+    }
+}
+
+TEST_F(MeasureCommandsTest, AddingATrackStopsPlayback) {
+    doc.setPlaying(true);
+    dialogs.nouvelles.push_back(ChoixNouvellePiste{TypePiste::Batterie, PositionPiste::Derniere});
+    EXPECT_TRUE(measureEditor(doc, dialogs).AjouterPiste());
+    EXPECT_FALSE(doc.playing());
+    EXPECT_EQ(song().NbPistes(), 2);
+    EXPECT_EQ(song().Curseur.Piste, 2);
+}
+
+}  // namespace
+}  // namespace tablo::test
