@@ -78,10 +78,14 @@ DLG300_IMPA_000
 DLG300_IMPM_000
 "MIDI Import"
 
-// DLG300_MARKERS_000 : slot 1 caption of the marker dialog; slot 2 caption of the marker list
+// DLG300_MARKERS_000 : slot 1 caption of the marker dialog; slot 2 caption of the marker list; slots 3-5 the bar, name and colour labels; slot 6 the default name of a new marker
 DLG300_MARKERS_000
 "Insert or Edit a Marker"
 "Marker List"
+"Bar:"
+"Name:"
+"Color:"
+"Section"
 
 // DLG300_MIDISETUP_000 : slot 1 window caption; the window's other slots follow when it is written
 DLG300_MIDISETUP_000
@@ -95,10 +99,17 @@ DLG300_PREF_000
 DLG300_SCORE_INFO_000
 "Score Information"
 
-// DLG300_TRACK_INFO_000 : slot 1 caption of the track properties; slot 2 caption of the add-track dialog
+// DLG300_TRACK_INFO_000 : slot 1 caption of the track properties; slot 2 caption of the add-track dialog; slots 3-4 the two kinds of track; slots 5-8 the four places; slot 9 the place label
 DLG300_TRACK_INFO_000
 "Track Properties"
 "Add a Track"
+"Instrument"
+"Drums"
+"First"
+"Last"
+"Before the current track"
+"After the current track"
+"Position"
 
 // DLG400_ASS_PERCU_000 : slot 1 window caption; the window's other slots follow when it is written
 DLG400_ASS_PERCU_000
@@ -136,9 +147,13 @@ DLG400_FRETBOARD_000
 DLG400_KEYBOARD_000
 "Keyboard"
 
-// DLG400_KEYSIGN_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG400_KEYSIGN_000 : slot 1 window caption; slot 2 the mode label; slots 3-4 major and minor; slot 5 the until-the-end choice
 DLG400_KEYSIGN_000
 "Key Signature"
+"Mode"
+"major"
+"minor"
+"Until the end"
 
 // DLG400_MIX_000 : slot 1 window caption; the window's other slots follow when it is written
 DLG400_MIX_000
@@ -261,13 +276,20 @@ DLG_CHORD_000
 "Please select the chord to replace."
 "Please select the chord to move."
 
-// DLG_COPY_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG_COPY_000 : slot 1 window caption; 2 the range label; 3 the word between the two bars; 4-5 the two track choices; 6 caption when clearing
 DLG_COPY_000
 "Copy"
+"&Bars:"
+"to"
+"&All tracks"
+"&Current track only"
+"Clear Bars"
 
-// DLG_CUT_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG_CUT_000 : slot 1 window caption; slots 2-3 the explanation, joined by a blank
 DLG_CUT_000
 "Cut"
+"This function cuts the bars on all tracks."
+"To cut a bar on only one track, use the Copy/Paste functions."
 
 // DLG_DIFE_000 : slot 1 window caption; slot 2 the word between the two ending numbers (Repet-A)
 DLG_DIFE_000
@@ -336,15 +358,15 @@ DLG_INSTR_000
 DLG_MIX_000
 "Mix Table Change Event"
 
-// DLG_PASTE_000 : slot 1 window caption; slots 8-10 refused paste messages
+// DLG_PASTE_000 : slot 1 window caption; slots 2-3 the question for a clipboard of one track and of several (#1 the number of bars); 4 the count; 5-7 the three placements; slots 8-10 refused paste messages
 DLG_PASTE_000
 "Paste"
--
--
--
--
--
--
+"Paste #1 bar(s) of one track?"
+"Paste #1 bar(s) of several tracks?"
+"Number of pastings"
+"Place the clipboard at the selection"
+"Insert the clipboard before the selection"
+"Add the clipboard at the end of the score"
 "Measures copied from a drum track cannot be pasted into an instrument track."
 "Measures copied from an instrument track cannot be pasted into a drum track."
 "Cannot paste: the tracks do not have the same number of strings."
@@ -392,13 +414,15 @@ DLG_PRT_000
 DLG_PRW_000
 "Print Preview"
 
-// DLG_REPE_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG_REPE_000 : slot 1 window caption; slot 2 the count label
 DLG_REPE_000
 "Repeat Close"
+"&Number of repeats"
 
-// DLG_TIMES_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG_TIMES_000 : slot 1 window caption; slot 2 the until-the-end choice
 DLG_TIMES_000
 "Time Signature"
+"Until the end"
 
 // DLG_TXT_000 : slot 1 window caption; the window's other slots follow when it is written
 DLG_TXT_000

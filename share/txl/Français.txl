@@ -79,10 +79,14 @@ DLG300_IMPA_000
 DLG300_IMPM_000
 "Importation MIDI"
 
-// DLG300_MARKERS_000 : slot 1 caption of the marker dialog; slot 2 caption of the marker list
+// DLG300_MARKERS_000 : slot 1 caption of the marker dialog; slot 2 caption of the marker list; slots 3-5 the bar, name and colour labels; slot 6 the default name of a new marker
 DLG300_MARKERS_000
 "Insérer ou modifier un repère"
 "Liste des repères"
+"Mesure :"
+"Nom :"
+"Couleur :"
+"Partie"
 
 // DLG300_MIDISETUP_000 : slot 1 window caption; the window's other slots follow when it is written
 DLG300_MIDISETUP_000
@@ -96,10 +100,17 @@ DLG300_PREF_000
 DLG300_SCORE_INFO_000
 "Informations sur le morceau"
 
-// DLG300_TRACK_INFO_000 : slot 1 caption of the track properties; slot 2 caption of the add-track dialog
+// DLG300_TRACK_INFO_000 : slot 1 caption of the track properties; slot 2 caption of the add-track dialog; slots 3-4 the two kinds of track; slots 5-8 the four places; slot 9 the place label
 DLG300_TRACK_INFO_000
 "Propriétés de la piste"
 "Ajouter une piste"
+"Instrument"
+"Percussions"
+"En premier"
+"En dernier"
+"Avant la piste en cours"
+"Après la piste en cours"
+"Position"
 
 // DLG400_ASS_PERCU_000 : slot 1 window caption; the window's other slots follow when it is written
 DLG400_ASS_PERCU_000
@@ -137,9 +148,13 @@ DLG400_FRETBOARD_000
 DLG400_KEYBOARD_000
 "Clavier"
 
-// DLG400_KEYSIGN_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG400_KEYSIGN_000 : slot 1 window caption; slot 2 the mode label; slots 3-4 major and minor; slot 5 the until-the-end choice
 DLG400_KEYSIGN_000
 "Armure"
+"Mode"
+"majeur"
+"mineur"
+"Jusqu'à la fin"
 
 // DLG400_MIX_000 : slot 1 window caption; the window's other slots follow when it is written
 DLG400_MIX_000
@@ -262,13 +277,20 @@ DLG_CHORD_000
 "Sélectionnez l'accord à remplacer."
 "Sélectionnez l'accord à déplacer."
 
-// DLG_COPY_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG_COPY_000 : slot 1 window caption; 2 the range label; 3 the word between the two bars; 4-5 the two track choices; 6 caption when clearing
 DLG_COPY_000
 "Copier"
+"&Mesures :"
+"à"
+"&Toutes les pistes"
+"&Uniquement la piste en cours"
+"Effacer des mesures"
 
-// DLG_CUT_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG_CUT_000 : slot 1 window caption; slots 2-3 the explanation, joined by a blank
 DLG_CUT_000
 "Couper"
+"Cette fonction coupe les mesures de toutes les pistes."
+"Pour couper une mesure d'une seule piste, utilisez Copier/Coller."
 
 // DLG_DIFE_000 : slot 1 window caption; slot 2 the word between the two ending numbers (Repet-A)
 DLG_DIFE_000
@@ -337,15 +359,15 @@ DLG_INSTR_000
 DLG_MIX_000
 "Changement de table de mixage"
 
-// DLG_PASTE_000 : slot 1 window caption; slots 8-10 refused paste messages
+// DLG_PASTE_000 : slot 1 window caption; slots 2-3 the question for a clipboard of one track and of several (#1 the number of bars); 4 the count; 5-7 the three placements; slots 8-10 refused paste messages
 DLG_PASTE_000
 "Coller"
--
--
--
--
--
--
+"Coller #1 mesure(s) d'une piste ?"
+"Coller #1 mesure(s) de plusieurs pistes ?"
+"Nombre de collages"
+"Placer le presse-papiers sur la sélection"
+"Insérer le presse-papiers avant la sélection"
+"Ajouter le presse-papiers à la fin de la partition"
 "Des mesures copiées depuis une piste de percussions ne peuvent pas être collées dans une piste d'instrument."
 "Des mesures copiées depuis une piste d'instrument ne peuvent pas être collées dans une piste de percussions."
 "Collage impossible : les pistes n'ont pas le même nombre de cordes."
@@ -393,13 +415,15 @@ DLG_PRT_000
 DLG_PRW_000
 "Aperçu avant impression"
 
-// DLG_REPE_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG_REPE_000 : slot 1 window caption; slot 2 the count label
 DLG_REPE_000
 "Fin de reprise"
+"&Nombre de reprises"
 
-// DLG_TIMES_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG_TIMES_000 : slot 1 window caption; slot 2 the until-the-end choice
 DLG_TIMES_000
 "Indication de mesure"
+"Jusqu'à la fin"
 
 // DLG_TXT_000 : slot 1 window caption; the window's other slots follow when it is written
 DLG_TXT_000

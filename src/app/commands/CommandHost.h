@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tablo {
 
 class cMidi;
 class cPartition;
+class MeasureDialogs;
 struct Command;
 
 // What a file chooser is asked for: it sets the filter and the default extension.
@@ -25,6 +28,15 @@ public:
     virtual bool writeImage(const cPartition& /*song*/, const std::string& /*path*/) { return false; }
     // A command only the window can carry out (toolbars, panels, the about box, closing).
     virtual void windowCommand(const Command& /*command*/) {}
+
+    // The dialogs of the measure and track commands; null answers Cancel to all of them.
+    virtual MeasureDialogs* measureDialogs() { return nullptr; }
+    // The base folder, where the clipboard file shared by every instance lives.
+    virtual std::string baseFolder() { return {}; }
+    // The system clipboard: measures copied as our private bytes with a plain-text rendering, and
+    // the bytes it holds in that format (empty when it holds none).
+    virtual void putOnClipboard(const std::vector<std::uint8_t>& /*bytes*/, const std::string& /*text*/) {}
+    virtual std::vector<std::uint8_t> clipboardBytes() { return {}; }
 };
 
 }  // namespace tablo

@@ -149,15 +149,15 @@ constexpr Command kAffichage[] = {
 constexpr Command kEdition[] = {
     row("Edition_Annuler", L::Edition, "&Undo", "Undo", "Ctrl+Z", 0, F::Undo, 0, R),
     row("Edition_Retablir", L::Edition, "&Redo", "Redo", "Shift+Ctrl+Z", 0, F::Undo, 1, R),
-    row("Edition_Couper", L::Edition, "&Cut", "Cut", "Ctrl+X", 0, F::Unbuilt, 0, R),
-    row("Edition_Copier", L::Edition, "C&opy", "Copy", "Ctrl+C", 0, F::Unbuilt, 0, R),
-    row("Edition_Coller", L::Edition, "&Paste", "Paste", "Ctrl+V", 0, F::Unbuilt, 0, R),
+    row("Edition_Couper", L::Edition, "&Cut", "Cut", "Ctrl+X", 0, F::Bar, BarCut, R),
+    row("Edition_Copier", L::Edition, "C&opy", "Copy", "Ctrl+C", 0, F::Bar, BarCopy, R),
+    row("Edition_Coller", L::Edition, "&Paste", "Paste", "Ctrl+V", 0, F::Bar, BarPaste, R),
     row("Edition_Inserer_MixTableChange", L::Edition, "Mix Table Change Event...", "Insert a Mix Table Change Event", "F10", 0, F::Unbuilt, 0, R),
     row("Track_Properties", L::Edition, "Properties...", "Track Properties", "F6", 0, F::Unbuilt, 0, R),
-    row("Track_Insert", L::Edition, "Add...", "New track", "Shift+Ctrl+Ins", 0, F::Unbuilt, 0, R),
-    row("Bar_Insert", L::Edition, "Insert", "", "Ctrl+Ins", 0, F::Unbuilt, 0, R),
-    row("Bar_Clear", L::Edition, "Clear...", "", "", 0, F::Unbuilt, 0, R),
-    row("Track_Remove", L::Edition, "Delete", "", "Shift+Ctrl+Del", 0, F::Unbuilt, 0, R),
+    row("Track_Insert", L::Edition, "Add...", "New track", "Shift+Ctrl+Ins", 0, F::Bar, TrackAdd, R),
+    row("Bar_Insert", L::Edition, "Insert", "", "Ctrl+Ins", 0, F::Bar, BarInsert, R),
+    row("Bar_Clear", L::Edition, "Clear...", "", "", 0, F::Bar, BarClear, R),
+    row("Track_Remove", L::Edition, "Delete", "", "Shift+Ctrl+Del", 0, F::Bar, TrackRemove, R),
     row("Track_First", L::Edition, "First", "", "Shift+Ctrl+Up", 0, F::Move, TrackFirst),
     row("Track_Previous", L::Edition, "Previous", "", "Ctrl+Up", 0, F::Move, TrackPrevious),
     row("Track_Next", L::Edition, "Next", "", "Ctrl+Down", 0, F::Move, TrackNext),
@@ -175,7 +175,7 @@ constexpr Command kEdition[] = {
 };
 
 constexpr Command kMarker[] = {
-    row("Marker_Ajouter", L::Marker, "Insert...", "Insert a Marker", "Shift+Ins", 0, F::Unbuilt, 0, R),
+    row("Marker_Ajouter", L::Marker, "Insert...", "Insert a Marker", "Shift+Ins", 0, F::Bar, BarMarker, R),
     row("Marker_Liste", L::Marker, "List...", "Marker List", "", 0, F::Unbuilt, 0, R),
     row("Marker_AllerPrec", L::Marker, "Previous", "Go to the Previous Marker", "Shift+Left", 0, F::Move, MarkerPrevious),
     row("Marker_AllerSuiv", L::Marker, "Next", "Go to the Next Marker", "Shift+Right", 0, F::Move, MarkerNext),
@@ -262,12 +262,12 @@ constexpr Command kTools[] = {
 };
 
 constexpr Command kMesure[] = {
-    row("Mesure_KeySignature", L::Mesure, "Key Signature...", "Key Signature", "", 0, F::Unbuilt, 0, R),
-    row("Mesure_Signature", L::Mesure, "Time Signature...", "Time Signature", "", 0, F::Unbuilt, 0, R),
-    row("Mesure_RenvDeb", L::Mesure, "Repeat Open", "Repeat Open", "", 0, F::Unbuilt, 0, R | C),
-    row("Mesure_Repet", L::Mesure, "Alternate Endings...", "Alternate Endings", "", 0, F::Unbuilt, 0, R | C),
-    row("Mesure_RenvFin", L::Mesure, "Repeat Close...", "Repeat Close", "", 0, F::Unbuilt, 0, R | C),
-    row("Mesure_DoubleBarre", L::Mesure, "Double Bar", "Double Bar", "", 0, F::Unbuilt, 0, R | C),
+    row("Mesure_KeySignature", L::Mesure, "Key Signature...", "Key Signature", "", 0, F::Bar, BarKeySignature, R),
+    row("Mesure_Signature", L::Mesure, "Time Signature...", "Time Signature", "", 0, F::Bar, BarTimeSignature, R),
+    row("Mesure_RenvDeb", L::Mesure, "Repeat Open", "Repeat Open", "", 0, F::Bar, BarRepeatOpen, R | C),
+    row("Mesure_Repet", L::Mesure, "Alternate Endings...", "Alternate Endings", "", 0, F::Bar, BarEndings, R | C),
+    row("Mesure_RenvFin", L::Mesure, "Repeat Close...", "Repeat Close", "", 0, F::Bar, BarRepeatClose, R | C),
+    row("Mesure_DoubleBarre", L::Mesure, "Double Bar", "Double Bar", "", 0, F::Bar, BarDouble, R | C),
     row("Bar_First", L::Mesure, "First", "First Bar", "Shift+Ctrl+Left", 0, F::Move, BarFirst, S),
     row("Bar_Previous", L::Mesure, "Previous", "Previous Bar", "Ctrl+Left", 0, F::Move, BarPrevious, S),
     row("Bar_GoTo", L::Mesure, "Go To...", "", "", 0, F::Unbuilt, 0, S),

@@ -35,6 +35,7 @@ enum class Family {
     Toolbar,         // tag: 1..11 one toolbar; param: ToolbarOp for the others
     Window,          // param: WindowOp (handled by the window alone)
     Tool,            // param: ToolOp
+    Bar,             // param: BarOp (measures, repeats, markers, tracks)
     HelpLanguage,    // tag: 1 French, 2 English, 3 German
 };
 
@@ -49,6 +50,10 @@ enum ViewOp { ViewMultitrack, ViewVertical, ViewHorizontal, ViewRegularSpacing, 
 enum ToolbarOp { ToolbarOne, ToolbarAll, ToolbarNone, ToolbarDefault, ToolbarReset, ToolbarFretboard, ToolbarKeyboard };
 enum WindowOp { WindowSwapPanels, WindowAbout };
 enum ToolOp { ToolCheckDurations, ToolRedecouper, ToolCompleterReduire };
+enum BarOp {
+    BarInsert, BarClear, BarCut, BarCopy, BarPaste, BarTimeSignature, BarKeySignature, BarRepeatOpen, BarRepeatClose,
+    BarEndings, BarDouble, BarMarker, TrackAdd, TrackRemove
+};
 
 // Bits of `Command::flags`.
 enum CommandFlag : unsigned {

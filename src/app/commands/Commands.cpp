@@ -1,5 +1,6 @@
 #include "app/commands/Commands.h"
 
+#include "app/commands/BarCommands.h"
 #include "app/commands/CursorMoves.h"
 #include "app/commands/EditCommands.h"
 #include "app/commands/FileCommands.h"
@@ -116,6 +117,7 @@ bool dispatch(SongDocument& doc, CommandHost& host, const Command& c) {
     case Family::TempoFactor: return runTempoFactor(doc, c);
     case Family::View: return runView(doc, c);
     case Family::Tool: return runTool(doc, c);
+    case Family::Bar: return runBarCommand(doc, host, c);
     case Family::HelpLanguage: reglages().Config.HelpFile = c.tag; return true;
     case Family::DynamicOnBeat: doc.dynamicOnBeat = !doc.dynamicOnBeat; return true;
     case Family::Toolbar:
@@ -176,6 +178,7 @@ CommandState commandState(const SongDocument& doc, const Command& c) {
     case Family::HelpLanguage: return {true, config.HelpFile == c.tag};
     case Family::DynamicOnBeat: return {true, doc.dynamicOnBeat};
     case Family::Move: return moveState(doc, c);
+    case Family::Bar: return barState(doc, c);
     case Family::Toolbar:
     case Family::Window:
     case Family::NoOp:

@@ -1,6 +1,8 @@
 #include "app/window/MainWindow.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QMimeData>
 #include <QApplication>
 #include <QMenu>
 #include <QMessageBox>
@@ -20,6 +22,7 @@
 #include "app/commands/CursorMoves.h"
 #include "app/commands/EditCommands.h"
 #include "app/commands/FileCommands.h"
+#include "app/dialogs/MeasureDialogsQt.h"
 #include "app/window/CommandActions.h"
 #include "app/window/MainMenus.h"
 #include "app/ImageExport.h"
@@ -268,9 +271,12 @@ void MainWindow::ErreurSortie(const std::string& message) { ShowMessageBox(messa
 // ---------------------------------------------------------------- commands
 
 void MainWindow::createCommands() {
+    measureDialogs_ = std::make_unique<QtMeasureDialogs>(this, [this] { return doc_->song().NbMesures(); });
     commands_ = std::make_unique<CommandActions>(*this, *doc_, *this);
     commands_->setAfterRun([this] {
         MajSelecteurPistes();
+        menus_->rebuildMarkers(doc_->song());
+        RegleHauteurPanneauBas(false);
         scoreArea_->view()->setFocus();
     });
     MenuHandlers handlers;
@@ -396,6 +402,29 @@ std::string MainWindow::chooseSaveFile(FileKind kind, const std::string& suggest
 
 bool MainWindow::writeImage(const cPartition& song, const std::string& path) {
     return EcrireImagePartition(song, OptionsImage{}, path);
+}
+
+namespace {
+// The system clipboard's format for measures: the bytes of the clipboard file.
+const QString kMeasuresMime = QStringLiteral("application/x-tablomatic-measures");
+}  // namespace
+
+std::string MainWindow::baseFolder() { return session_.Base(); }
+
+MeasureDialogs* MainWindow::measureDialogs() { return measureDialogs_.get(); }
+
+void MainWindow::putOnClipboard(const std::vector<std::uint8_t>& bytes, const std::string& text) {
+    auto data = std::make_unique<QMimeData>();
+    data->setData(kMeasuresMime, QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
+    data->setText(QString::fromStdString(text));
+    QApplication::clipboard()->setMimeData(data.release());  // the clipboard owns it from here
+}
+
+std::vector<std::uint8_t> MainWindow::clipboardBytes() {
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    if (!data || !data->hasFormat(kMeasuresMime)) return {};
+    const QByteArray bytes = data->data(kMeasuresMime);
+    return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
 }
 
 void MainWindow::songReplaced() {

@@ -17,6 +17,7 @@ class QToolButton;
 namespace tablo {
 
 class CommandActions;
+class QtMeasureDialogs;
 class MainMenus;
 class ScoreArea;
 class Session;
@@ -50,6 +51,10 @@ public:
     std::string chooseSaveFile(FileKind kind, const std::string& suggested) override;
     bool writeImage(const cPartition& song, const std::string& path) override;
     void windowCommand(const Command& command) override;
+    MeasureDialogs* measureDialogs() override;
+    std::string baseFolder() override;
+    void putOnClipboard(const std::vector<std::uint8_t>& bytes, const std::string& text) override;
+    std::vector<std::uint8_t> clipboardBytes() override;
 
     CommandActions& commands() { return *commands_; }
     MainMenus& menus() { return *menus_; }
@@ -95,6 +100,7 @@ private:
     QWidget* middleDock_ = nullptr;              // the effects and track selector toolbars
     std::unique_ptr<CommandActions> commands_;
     std::unique_ptr<MainMenus> menus_;
+    std::unique_ptr<QtMeasureDialogs> measureDialogs_;
     bool forgetToolbars_ = false;                // "reset positions": the next start uses the defaults
 };
 

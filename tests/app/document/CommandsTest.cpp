@@ -17,6 +17,7 @@
 #include "config/MessageBox.h"
 #include "config/Settings.h"
 #include "files/SongFile.h"
+#include "model/edit/MeasureFixture.h"
 #include "support/TempFolder.h"
 
 namespace tablo::test {
@@ -335,7 +336,7 @@ TEST_F(CommandsTest, EditCommandsChangeTheBeatShowTheirStateAndWaitWhilePlaying)
     doc.setPlaying(false);
     EXPECT_TRUE(run("Edition_Annuler"));
     EXPECT_FALSE(song().NoteCourante()->Effets && song().NoteCourante()->Effets->Harmonic == 22);
-    EXPECT_FALSE(commandState(doc, *findCommand("Edition_Couper")).enabled) << "its window does not exist yet";
+    EXPECT_FALSE(commandState(doc, *findCommand("Track_Properties")).enabled) << "its window does not exist yet";
 }
 
 TEST_F(CommandsTest, TheTempoFactorPlaysAtTheChosenSpeed) {
@@ -348,6 +349,46 @@ TEST_F(CommandsTest, TheTempoFactorPlaysAtTheChosenSpeed) {
     EXPECT_EQ(doc.playOptions.effectiveTempo(120), 180);
     run("Tempo_Coef");
     EXPECT_EQ(doc.playOptions.effectiveTempo(120), 120) << "the toggle switches the factor off";
+}
+
+// A window that keeps what the measure commands put on the system clipboard.
+class ClipboardHost : public ScriptedHost {
+public:
+    DialoguesMesures dialogs;
+    std::string base;
+    std::vector<std::uint8_t> clipboard;
+    std::string clipboardText;
+    MeasureDialogs* measureDialogs() override { return &dialogs; }
+    std::string baseFolder() override { return base; }
+    void putOnClipboard(const std::vector<std::uint8_t>& bytes, const std::string& text) override {
+        clipboard = bytes;
+        clipboardText = text;
+    }
+    std::vector<std::uint8_t> clipboardBytes() override { return clipboard; }
+};
+
+TEST_F(CommandsTest, CopyMoveAndPasteTwiceThroughTheSystemClipboardThenUndoOnce) {
+    ClipboardHost window;
+    window.base = folder.Chemin();
+    fs::create_directories(folder.Dossier() / "tmp");
+    Taper("7");
+    ASSERT_TRUE(runCommand(doc, window, "Bar_Insert"));  // an empty measure 1 before the 7
+    ASSERT_EQ(song().NbMesures(), 2);
+    song().Curseur.Mesure = 2;
+    window.dialogs.plages = {ChoixPlage{2, 2, false}};
+    EXPECT_FALSE(runCommand(doc, window, "Edition_Copier")) << "a copy leaves the song as it was";
+    EXPECT_FALSE(window.clipboard.empty());
+    EXPECT_NE(window.clipboardText.find('2'), std::string::npos);
+
+    DeplacerCurseur(doc, Groupe::Mesures, Sens::Premier);
+    window.dialogs.collages = {ChoixCollage{1, PlacementCollage::Inserer}, ChoixCollage{1, PlacementCollage::Inserer}};
+    ASSERT_TRUE(runCommand(doc, window, "Edition_Coller"));
+    ASSERT_TRUE(runCommand(doc, window, "Edition_Coller"));
+    EXPECT_EQ(song().NbMesures(), 4);
+    ASSERT_TRUE(runCommand(doc, window, "Edition_Annuler"));
+    EXPECT_EQ(song().NbMesures(), 3);
+    EXPECT_EQ(Frette(1, 1, 1), 7) << "one pasted copy stands before the empty measure";
+    EXPECT_EQ(Frette(3, 1, 1), 7);
 }
 
 TEST_F(CommandsTest, StepForwardNeverGrowsTheSong) {

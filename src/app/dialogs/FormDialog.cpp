@@ -1,0 +1,79 @@
+#include "app/dialogs/FormDialog.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <memory>
+
+#include "app/window/ParentOwned.h"
+#include "config/Language.h"
+#include "config/MessageBox.h"
+
+namespace tablo {
+
+QString dialogText(std::string_view block, int slot, std::string_view fallback) {
+    std::string text;
+    if (langue().Slot(block, slot, text) && !text.empty()) return QString::fromStdString(text);
+    return QString::fromUtf8(fallback.data(), static_cast<qsizetype>(fallback.size()));
+}
+
+FormDialog::FormDialog(QWidget* parent, const QString& caption) : QDialog(parent) {
+    setWindowTitle(caption);
+    auto column = std::make_unique<QVBoxLayout>();
+    auto grid = std::make_unique<QGridLayout>();
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(8);
+    grid_ = grid.get();
+    column->addLayout(grid.release());
+    column->addSpacing(6);
+    auto* buttons = ParentOwned<QDialogButtonBox>(this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    buttons->button(QDialogButtonBox::Ok)->setText(dialogText("DLG_000", 1, "&OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(dialogText("DLG_000", 2, "&Cancel"));
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &FormDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &FormDialog::reject);
+    column->addWidget(buttons);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    setLayout(column.release());
+}
+
+void FormDialog::addRow(const QString& label, QWidget* field) {
+    if (!label.isEmpty()) {
+        auto* l = ParentOwned<QLabel>(this, label);
+        l->setBuddy(field);
+        grid_->addWidget(l, rows_, 0);
+    }
+    grid_->addWidget(field, rows_++, 1);
+}
+
+void FormDialog::addWide(QWidget* widget) { grid_->addWidget(widget, rows_++, 0, 1, 2); }
+
+QSpinBox* FormDialog::spinField(int min, int max, int value) {
+    auto* spin = ParentOwned<QSpinBox>(this);
+    spin->setRange(min, max);
+    spin->setValue(value);
+    spin->setAccelerated(true);
+    return spin;
+}
+
+bool FormDialog::run() { return exec() == QDialog::Accepted; }
+
+void FormDialog::accept() {
+    if (check_) {
+        if (QWidget* wrong = check_()) {
+            ShowMessageBox(Translate("Dlg-SaisieIncorrecte"), TypeMessage::Erreur);
+            wrong->setFocus();
+            if (auto* spin = qobject_cast<QSpinBox*>(wrong)) spin->selectAll();
+            if (auto* edit = qobject_cast<QLineEdit*>(wrong)) edit->selectAll();
+            return;
+        }
+    }
+    QDialog::accept();
+}
+
+}  // namespace tablo

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+#include <string_view>
+
+class QGridLayout;
+class QLabel;
+class QSpinBox;
+
+namespace tablo {
+
+// The frame every small edit dialog shares: rows of label and field, OK (the default, Enter) and
+// Cancel (Esc) with the language's captions, and the invalid-entry rule: a check that fails
+// shows "Dlg-SaisieIncorrecte", puts the focus back on its field with the text selected, and
+// keeps the dialog open.
+class FormDialog : public QDialog {
+    Q_OBJECT
+public:
+    FormDialog(QWidget* parent, const QString& caption);
+
+    // Adds a row: a label (may be empty) and a field spanning the rest.
+    void addRow(const QString& label, QWidget* field);
+    // Adds a widget across the whole width (an explanation, a check box).
+    void addWide(QWidget* widget);
+    // A spin field within [min, max] holding `value`.
+    QSpinBox* spinField(int min, int max, int value);
+    // The check OK runs: it answers the field to go back to, or null when every entry is valid.
+    void setCheck(std::function<QWidget*()> check) { check_ = std::move(check); }
+    // Runs the dialog; true on OK.
+    bool run();
+
+    QGridLayout* grid() const { return grid_; }
+
+protected:
+    void accept() override;
+
+private:
+    QGridLayout* grid_ = nullptr;
+    std::function<QWidget*()> check_;
+    int rows_ = 0;
+};
+
+// The text of slot `slot` of a language block, else `fallback`.
+QString dialogText(std::string_view block, int slot, std::string_view fallback);
+
+}  // namespace tablo

@@ -1,0 +1,244 @@
+#include "app/dialogs/MeasureDialogsQt.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+
+#include <array>
+
+#include "app/dialogs/FormDialog.h"
+#include "app/window/ParentOwned.h"
+#include "config/Language.h"
+#include "config/MessageBox.h"
+#include "model/Text.h"
+
+namespace tablo {
+
+namespace {
+
+// Two fields side by side with a word between them ("3 to 5").
+QWidget* pair(QWidget* parent, QWidget* first, const QString& between, QWidget* second) {
+    auto* box = ParentOwned<QWidget>(parent);
+    auto row = std::make_unique<QHBoxLayout>();
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(first);
+    row->addWidget(ParentOwned<QLabel>(box, between));
+    row->addWidget(second);
+    row->addStretch(1);
+    box->setLayout(row.release());
+    return box;
+}
+
+QString withValue(const std::string& text, const std::string& value) {
+    return QString::fromStdString(Remplacer(text, value));
+}
+
+// 0x00BBGGRR, the song's colours, to and from Qt.
+QColor toQColor(std::int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+std::int32_t fromQColor(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
+
+}  // namespace
+
+QtMeasureDialogs::QtMeasureDialogs(QWidget* parent, std::function<int()> measureCount)
+    : parent_(parent), measureCount_(std::move(measureCount)) {}
+
+std::optional<ChoixPlage> QtMeasureDialogs::range(const ChoixPlage& depart, RangeMode mode) {
+    const char* block = mode == RangeMode::Cut ? "DLG_CUT_000" : "DLG_COPY_000";
+    const QString caption = mode == RangeMode::Clear ? dialogText("DLG_COPY_000", 6, "Clear")
+                                                     : dialogText(block, 1, mode == RangeMode::Cut ? "Cut" : "Copy");
+    FormDialog d(parent_, caption);
+    const int count = std::max(1, measureCount_());
+    QSpinBox* from = d.spinField(1, count, depart.De);
+    QSpinBox* to = d.spinField(1, count, depart.A);
+    d.addRow(dialogText("DLG_COPY_000", 2, "&Bars:"), pair(&d, from, dialogText("DLG_COPY_000", 3, "to"), to));
+    auto* all = ParentOwned<QRadioButton>(&d, dialogText("DLG_COPY_000", 4, "&All tracks"));
+    auto* current = ParentOwned<QRadioButton>(&d, dialogText("DLG_COPY_000", 5, "&Current track only"));
+    d.addWide(all);
+    d.addWide(current);
+    (depart.PisteCourante && mode != RangeMode::Cut ? current : all)->setChecked(true);
+    if (mode == RangeMode::Cut) {
+        all->setEnabled(false);
+        current->setEnabled(false);
+        auto* why = ParentOwned<QLabel>(&d, dialogText("DLG_CUT_000", 2, "This function cuts the bars on all tracks.") + " " +
+                                                 dialogText("DLG_CUT_000", 3, "To cut a bar on only one track, use the Copy/Paste functions."));
+        why->setWordWrap(true);
+        why->setMaximumWidth(360);
+        d.addWide(why);
+    }
+    d.setCheck([&]() -> QWidget* { return to->value() < from->value() ? from : nullptr; });
+    from->setFocus();
+    from->selectAll();
+    if (!d.run()) return std::nullopt;
+    return ChoixPlage{from->value(), to->value(), mode != RangeMode::Cut && current->isChecked()};
+}
+
+std::optional<ChoixPlage> QtMeasureDialogs::Vider(const ChoixPlage& depart) { return range(depart, RangeMode::Clear); }
+std::optional<ChoixPlage> QtMeasureDialogs::Copier(const ChoixPlage& depart) { return range(depart, RangeMode::Copy); }
+std::optional<ChoixPlage> QtMeasureDialogs::Couper(const ChoixPlage& depart) { return range(depart, RangeMode::Cut); }
+
+std::optional<ChoixCollage> QtMeasureDialogs::Coller(int nbMesures, bool plusieursPistes) {
+    FormDialog d(parent_, dialogText("DLG_PASTE_000", 1, "Paste"));
+    const std::string confirm =
+        plusieursPistes ? dialogText("DLG_PASTE_000", 3, "Paste #1 bars of several tracks?").toStdString()
+                        : dialogText("DLG_PASTE_000", 2, "Paste #1 bars of one track?").toStdString();
+    d.addWide(ParentOwned<QLabel>(&d, QString::fromStdString(Remplacer(confirm, "#1", std::to_string(nbMesures)))));
+    QSpinBox* times = d.spinField(1, 1024, 1);
+    d.addRow(dialogText("DLG_PASTE_000", 4, "Number of pasting"), times);
+    const std::array<QRadioButton*, 3> where = {
+        ParentOwned<QRadioButton>(&d, dialogText("DLG_PASTE_000", 5, "Place the clipboard at the selection")),
+        ParentOwned<QRadioButton>(&d, dialogText("DLG_PASTE_000", 6, "Insert the clipboard before the selection")),
+        ParentOwned<QRadioButton>(&d, dialogText("DLG_PASTE_000", 7, "Add the clipboard at the end of the score"))};
+    for (QRadioButton* r : where) d.addWide(r);
+    where[0]->setChecked(true);
+    times->setFocus();
+    times->selectAll();
+    if (!d.run()) return std::nullopt;
+    const PlacementCollage placement = where[1]->isChecked()   ? PlacementCollage::Inserer
+                                       : where[2]->isChecked() ? PlacementCollage::ALaFin
+                                                               : PlacementCollage::AuCurseur;
+    return ChoixCollage{times->value(), placement};
+}
+
+std::optional<ChoixSignature> QtMeasureDialogs::Signature(const ChoixSignature& depart) {
+    FormDialog d(parent_, dialogText("DLG_TIMES_000", 1, "Time Signature"));
+    auto* num = ParentOwned<QComboBox>(&d);
+    auto* den = ParentOwned<QComboBox>(&d);
+    num->setEditable(true);
+    den->setEditable(true);
+    for (int i = 1; i <= 32; ++i) num->addItem(QString::number(i));
+    for (int v : {1, 2, 4, 8, 16, 32}) den->addItem(QString::number(v));
+    num->setCurrentText(QString::number(depart.Num));
+    den->setCurrentText(QString::number(depart.Den));
+    d.addRow(QString(), pair(&d, num, "/", den));
+    auto* toEnd = ParentOwned<QCheckBox>(&d, dialogText("DLG_TIMES_000", 2, "Until the end"));
+    toEnd->setChecked(depart.JusquaLaFin);
+    d.addWide(toEnd);
+    int n = 0, m = 0;
+    d.setCheck([&]() -> QWidget* {
+        bool ok1 = false, ok2 = false;
+        n = num->currentText().toInt(&ok1);
+        m = den->currentText().toInt(&ok2);
+        const bool denominator = m == 1 || m == 2 || m == 4 || m == 8 || m == 16 || m == 32;
+        return ok1 && ok2 && n >= 1 && n <= 32 && denominator ? nullptr : num;
+    });
+    num->setFocus();
+    if (!d.run()) return std::nullopt;
+    return ChoixSignature{n, m, toEnd->isChecked()};
+}
+
+std::optional<ChoixTonalite> QtMeasureDialogs::Tonalite(const ChoixTonalite& depart) {
+    static const char* const major[] = {"Cb (bbbbbbb)", "Gb (bbbbbb)", "Db (bbbbb)", "Ab (bbbb)", "Eb (bbb)",
+                                        "Bb (bb)", "F (b)", "C", "G (#)", "D (##)", "A (###)", "E (####)",
+                                        "B (#####)", "F# (######)", "C# (#######)"};
+    static const char* const minor[] = {"Abm (bbbbbbb)", "Ebm (bbbbbb)", "Bbm (bbbbb)", "Fm (bbbb)", "Cm (bbb)",
+                                        "Gm (bb)", "Dm (b)", "Am", "Em (#)", "Bm (##)", "F#m (###)", "C#m (####)",
+                                        "G#m (#####)", "D#m (######)", "A#m (#######)"};
+    FormDialog d(parent_, dialogText("DLG400_KEYSIGN_000", 1, "Key Signature"));
+    auto* keys = ParentOwned<QComboBox>(&d);
+    auto* isMajor = ParentOwned<QRadioButton>(&d, dialogText("DLG400_KEYSIGN_000", 3, "major"));
+    auto* isMinor = ParentOwned<QRadioButton>(&d, dialogText("DLG400_KEYSIGN_000", 4, "minor"));
+    const auto fill = [keys](bool useMinor) {
+        const int index = keys->currentIndex();
+        keys->clear();
+        for (const char* k : useMinor ? minor : major) keys->addItem(k);
+        keys->setCurrentIndex(index);  // switching the mode keeps the index
+    };
+    fill(depart.Mode == 1);
+    keys->setCurrentIndex(std::clamp(depart.Tonalite + 7, 0, 14));
+    (depart.Mode == 1 ? isMinor : isMajor)->setChecked(true);
+    QObject::connect(isMinor, &QRadioButton::toggled, keys, [fill](bool on) { fill(on); });
+    d.addRow(QString(), keys);
+    d.addRow(dialogText("DLG400_KEYSIGN_000", 2, "Mode"), pair(&d, isMajor, "", isMinor));
+    auto* toEnd = ParentOwned<QCheckBox>(&d, dialogText("DLG400_KEYSIGN_000", 5, "Until the end"));
+    toEnd->setChecked(true);
+    d.addWide(toEnd);
+    keys->setFocus();
+    if (!d.run()) return std::nullopt;
+    return ChoixTonalite{keys->currentIndex() - 7, isMinor->isChecked() ? 1 : 0, toEnd->isChecked()};
+}
+
+std::optional<int> QtMeasureDialogs::RenvoiFin(int depart) {
+    FormDialog d(parent_, dialogText("DLG_REPE_000", 1, "Repeat Close"));
+    QSpinBox* count = d.spinField(0, 99, depart);
+    d.addRow(dialogText("DLG_REPE_000", 2, "&Number of repeats"), count);
+    count->setFocus();
+    count->selectAll();
+    if (!d.run()) return std::nullopt;
+    return count->value();
+}
+
+std::optional<int> QtMeasureDialogs::Repetition(int propose) {
+    FormDialog d(parent_, dialogText("DLG_DIFE_000", 1, "Alternate Endings"));
+    auto* from = ParentOwned<QLineEdit>(&d, QString::number(propose));
+    from->setReadOnly(true);
+    from->setMaximumWidth(50);
+    QSpinBox* to = d.spinField(0, 99, propose);
+    d.addRow(QString(), pair(&d, from, dialogText("DLG_DIFE_000", 2, "to"), to));
+    d.setCheck([&]() -> QWidget* { return to->value() == 0 ? to : nullptr; });
+    to->setFocus();
+    to->selectAll();
+    if (!d.run()) return std::nullopt;
+    return to->value();
+}
+
+std::optional<ChoixMarker> QtMeasureDialogs::Marker(const ChoixMarker* actuel, int numero) {
+    FormDialog d(parent_, dialogText("DLG300_MARKERS_000", 1, "Insert or Edit a Marker"));
+    const QString name = actuel ? QString::fromStdString(Cp1252VersUtf8(actuel->Nom))
+                                : dialogText("DLG300_MARKERS_000", 6, "Section") + " " + QString::number(numero);
+    auto* edit = ParentOwned<QLineEdit>(&d, name);
+    edit->setMaxLength(100);
+    edit->setMinimumWidth(240);
+    d.addRow(dialogText("DLG300_MARKERS_000", 4, "Name:"), edit);
+    QColor colour = toQColor(actuel ? actuel->Couleur : 255);
+    auto* swatch = ParentOwned<QPushButton>(&d);
+    const auto paint = [swatch](const QColor& c) { swatch->setStyleSheet("background-color: " + c.name()); };
+    paint(colour);
+    QObject::connect(swatch, &QPushButton::clicked, &d, [&] {
+        const QColor chosen = QColorDialog::getColor(colour, &d);
+        if (chosen.isValid()) paint(colour = chosen);
+    });
+    d.addRow(dialogText("DLG300_MARKERS_000", 5, "Color:"), swatch);
+    edit->setFocus();
+    edit->selectAll();
+    if (!d.run()) return std::nullopt;
+    return ChoixMarker{Utf8VersCp1252(edit->text().toStdString()), fromQColor(colour)};
+}
+
+std::optional<ChoixNouvellePiste> QtMeasureDialogs::NouvellePiste() {
+    FormDialog d(parent_, dialogText("DLG300_TRACK_INFO_000", 2, "Add a Track"));
+    auto* instrument = ParentOwned<QRadioButton>(&d, dialogText("DLG300_TRACK_INFO_000", 3, "Instrument"));
+    auto* drums = ParentOwned<QRadioButton>(&d, dialogText("DLG300_TRACK_INFO_000", 4, "Drums"));
+    instrument->setChecked(true);
+    d.addWide(instrument);
+    d.addWide(drums);
+    auto* where = ParentOwned<QComboBox>(&d);
+    where->addItems({dialogText("DLG300_TRACK_INFO_000", 5, "First"), dialogText("DLG300_TRACK_INFO_000", 6, "Last"),
+                     dialogText("DLG300_TRACK_INFO_000", 7, "Before the current track"),
+                     dialogText("DLG300_TRACK_INFO_000", 8, "After the current track")});
+    where->setCurrentIndex(1);
+    d.addRow(dialogText("DLG300_TRACK_INFO_000", 9, "Position"), where);
+    if (!d.run()) return std::nullopt;
+    return ChoixNouvellePiste{drums->isChecked() ? TypePiste::Batterie : TypePiste::Instrument,
+                              static_cast<PositionPiste>(where->currentIndex())};
+}
+
+// Only the track properties dialog asks it, and that dialog answers Cancel until it is built.
+Reponse QtMeasureDialogs::GarderHauteurs() { return Reponse::Annuler; }
+
+void QtMeasureDialogs::Erreur(std::string_view cle, const std::string& valeur) {
+    ShowMessageBox(withValue(Translate(cle), valeur).toStdString(), TypeMessage::Erreur);
+}
+
+bool QtMeasureDialogs::Confirmer(std::string_view cle, const std::string& valeur) {
+    return ShowMessageBox(withValue(Translate(cle), valeur).toStdString(), TypeMessage::Confirmation, Boutons::OuiNon,
+                          Bouton::Oui) == Bouton::Oui;
+}
+
+}  // namespace tablo

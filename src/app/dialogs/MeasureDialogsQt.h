@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+
+#include "model/edit/MeasureDialogs.h"
+
+class QWidget;
+
+namespace tablo {
+
+// The measure and track dialogs on screen: range (copy, cut, clear), paste, time and key
+// signatures, repeat close, alternate endings, marker and new track, and the questions of
+// those commands. The track properties and tempo dialogs are not built yet: they answer Cancel.
+class QtMeasureDialogs : public MeasureDialogs {
+public:
+    // `measureCount` gives the song's number of measures, the range the dialogs accept.
+    QtMeasureDialogs(QWidget* parent, std::function<int()> measureCount);
+
+    std::optional<ChoixPlage> Vider(const ChoixPlage& depart) override;
+    std::optional<ChoixPlage> Copier(const ChoixPlage& depart) override;
+    std::optional<ChoixPlage> Couper(const ChoixPlage& depart) override;
+    std::optional<ChoixCollage> Coller(int nbMesures, bool plusieursPistes) override;
+    std::optional<ChoixSignature> Signature(const ChoixSignature& depart) override;
+    std::optional<ChoixTonalite> Tonalite(const ChoixTonalite& depart) override;
+    std::optional<int> RenvoiFin(int depart) override;
+    std::optional<int> Repetition(int propose) override;
+    std::optional<ChoixMarker> Marker(const ChoixMarker* actuel, int numero) override;
+    std::optional<int> Tempo(int) override { return std::nullopt; }
+    std::optional<ChoixNouvellePiste> NouvellePiste() override;
+    ChoixPiste ProprietesNouvellePiste(const ChoixPiste& depart, TypePiste) override { return depart; }
+    std::optional<ChoixPiste> ProprietesPiste(const ChoixPiste&, TypePiste) override { return std::nullopt; }
+    Reponse GarderHauteurs() override;
+    void Erreur(std::string_view cle, const std::string& valeur) override;
+    bool Confirmer(std::string_view cle, const std::string& valeur) override;
+
+private:
+    enum class RangeMode { Copy, Clear, Cut };
+    std::optional<ChoixPlage> range(const ChoixPlage& depart, RangeMode mode);
+
+    QWidget* parent_;
+    std::function<int()> measureCount_;
+};
+
+}  // namespace tablo
