@@ -64,9 +64,16 @@ void AjusterAccord(cAccord& b, int nbCordes) {
 std::int8_t Frette(int f) { return static_cast<std::int8_t>(std::clamp(f, -128, 127)); }
 
 // The pitch of a written fret as the track sounded before its change, and the fret the same
-// pitch is written with on a string of the changed track.
-int AncienneHauteur(const cPiste& t, int corde, int frette) { return frette + t.AncienAccordage[corde] + t.AncienCapo; }
-int NouvelleFrette(const cPiste& t, int corde, int hauteur) { return hauteur - t.Accordage[corde] - t.Capo; }
+// pitch is written with on a string of the changed track. The short fifth string of a banjo
+// starts at its fifth fret.
+int AncienneHauteur(const cPiste& t, int corde, int frette) {
+    const bool court = t.AncienBanjo5Cordes && corde == 5 && frette > 0;
+    return frette + t.AncienAccordage[corde] + t.AncienCapo - (court ? 5 : 0);
+}
+int NouvelleFrette(const cPiste& t, int corde, int hauteur) {
+    const int frette = hauteur - t.Accordage[corde] - t.Capo;
+    return t.Banjo5Cordes && corde == 5 && frette != 0 ? frette + 5 : frette;
+}
 
 void ReaccorderAccord(const cPiste& t, cAccord& b) {
     const int communes = std::min({t.NbCordes, t.AncienNbCordes, b.NbNotes()});

@@ -201,6 +201,28 @@ TEST_F(PistesTest, SevenToSixStringsWithYesKeepsEveryPitchCapoIncluded) {
         for (const cNote& n : b.Notes) EXPECT_GE(n.Frette, 0);
 }
 
+TEST_F(PistesTest, ABanjosShortStringKeepsItsPitchWhenItBecomesAFullString) {
+    Construire(1, 1);
+    cPiste& t = *song.Piste(1);
+    t.NbCordes = 5;
+    t.Accordage.v = {62, 59, 55, 50, 67, -1, -1};
+    t.Banjo5Cordes = true;
+    AjusterCordes(song, 1);
+    Poser(1, 1, 5, 7);  // two frets up the short string: A
+    Poser(1, 1, 1, 0);
+    Base();
+    const std::multiset<int> avant = Hauteurs(1, 1);
+    dm.hauteurs.push_back(Reponse::Oui);
+    Verifier(true, [&] {
+        return Proprietes([](ChoixPiste& c) {
+            c.Capo = 2;
+            c.Banjo5Cordes = false;
+        });
+    });
+    EXPECT_EQ(Hauteurs(1, 1), avant);
+    EXPECT_EQ(Note(1, 1, 5).Frette, 0);
+}
+
 TEST_F(PistesTest, AdjustingStringsLeavesEmptyBeatsAndRestsAlone) {
     Construire(2, 2);
     // A track without notes is re-tuned without a question and keeps its empty beats.
