@@ -282,16 +282,14 @@ std::optional<int> ExecuterLigneDeCommande(const std::vector<std::string>& args,
         out << kVersion << "\n";
         return 0;
     }
-    if (a.sortie && Extension(*a.sortie) == ".png") {
-        editeur.image = DemandeImage{*a.sortie, a.fichiers[0], a.largeur.value_or(DemandeImage{}.largeur), a.multipiste,
-                                     !a.sansNotation};
-        return std::nullopt;
-    }
     if (a.dump || a.sortie) ChargerLangueSansFenetre(DossierBaseDuProcessus(a.base));
     if (a.dump) return Dump(a.fichiers[0], out, err);
     if (a.sortie) {
         InstallerNettoyageSurSignal();  // an interrupted write leaves no temporary behind
-        return Convertir(*a.sortie, a.fichiers[0], DossierBaseDuProcessus(a.base), err);
+        if (Extension(*a.sortie) != ".png") return Convertir(*a.sortie, a.fichiers[0], DossierBaseDuProcessus(a.base), err);
+        editeur.image = DemandeImage{*a.sortie, a.fichiers[0], a.largeur.value_or(DemandeImage{}.largeur),
+                                     a.multipiste, !a.sansNotation};
+        return std::nullopt;
     }
     if (!a.fichiers.empty()) editeur.fichier = a.fichiers[0];
     return std::nullopt;
