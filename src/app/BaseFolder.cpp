@@ -41,8 +41,10 @@ std::string DossierProgramme() {
     return ec ? std::string(".") : exe.parent_path().string();
 }
 
-std::string DossierPartage() {
-    const fs::path programme = DossierProgramme();
+std::string DossierPartage() { return DossierPartageDe(DossierProgramme()); }
+
+std::string DossierPartageDe(const std::string& dossierProgramme) {
+    const fs::path programme(dossierProgramme);
     std::error_code ec;
     for (const fs::path& candidat : {programme.parent_path() / "share/tablomatic", programme / "share"})
         if (fs::is_directory(candidat / "txl", ec)) return candidat.lexically_normal().string();
@@ -54,7 +56,12 @@ void PeuplerDossierBase(const std::string& base, const std::string& partage) {
     if (partage.empty() || !fs::is_directory(partage, ec)) return;
     for (auto it = fs::recursive_directory_iterator(partage, ec); !ec && it != fs::recursive_directory_iterator();
          it.increment(ec)) {
-        const fs::path cible = fs::path(base) / fs::relative(it->path(), partage, ec);
+        const fs::path relatif = fs::relative(it->path(), partage, ec);
+        if (relatif == "fonts") {
+            it.disable_recursion_pending();
+            continue;
+        }
+        const fs::path cible = fs::path(base) / relatif;
         if (it->is_directory(ec)) {
             fs::create_directories(cible, ec);
         } else if (!fs::exists(cible, ec)) {

@@ -24,9 +24,11 @@ std::string DossierProgramme();
 // The shipped files as installed (<prefix>/share/tablomatic) or, in a build tree, their pristine
 // copy (build/share); empty when neither exists.
 std::string DossierPartage();
+// The same for a program in `programme`.
+std::string DossierPartageDe(const std::string& programme);
 
 // Copies into `base` every shipped file of `partage` that `base` lacks; existing files are kept,
-// so a user's own changes survive.
+// so a user's own changes survive. The program's own fonts stay where they are installed.
 void PeuplerDossierBase(const std::string& base, const std::string& partage);
 
 // Creates data/, txi/, txl/, hlp/ and tmp/ below `base`; returns the first that could not be made.

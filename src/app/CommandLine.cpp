@@ -1,6 +1,10 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <filesystem>
+#include <string_view>
 
 #include "app/BaseFolder.h"
 #include "app/Startup.h"
@@ -22,16 +26,36 @@ constexpr const char* kVersion = "Tablomatic 0.1.0";
 
 constexpr const char* kAide =
     "Usage:\n"
-    "  tablomatic [--base DIR] [FILE]   open the editor, with FILE if given\n"
-    "  (--base DIR: the folder of settings and language files; also TABLOMATIC_HOME)\n"
-    "  tablomatic -o OUT IN       read the song IN and write it as OUT (.tx4, or .tx3 for version 3.00)\n"
-    "  tablomatic -o OUT.mid IN   export the song IN as a standard MIDI file\n"
-    "  tablomatic -o OUT.wav IN   play the song IN through the built-in synthesizer into a wave file\n"
-    "  tablomatic -o OUT.png IN [--width PIXELS] [--multitrack] [--no-notation]\n"
-    "                             draw the score of IN (page view, every system) as a PNG image\n"
-    "  tablomatic --dump IN       print the song IN as JSON\n"
-    "  tablomatic --help          show this text\n"
-    "  tablomatic --version       show the program's version\n";
+    "  tablomatic [OPTION]... [FILE]       open the editor, with the song FILE if given\n"
+    "  tablomatic -o OUT IN                read the song IN and write it as OUT, by OUT's extension:\n"
+    "                                        .tx4 (version 4.06), .tx3 (version 3.00), .mid (standard\n"
+    "                                        MIDI file), .wav (played through the built-in synthesizer),\n"
+    "                                        .png (the score drawn as an image)\n"
+    "  tablomatic --dump IN                print the song IN as JSON\n"
+    "\n"
+    "Options may come in any order, before or after the file names.\n"
+    "  -o, --output OUT     write the song to OUT instead of opening the editor\n"
+    "      --dump           print the song as JSON instead of opening the editor\n"
+    "      --width PIXELS   width of a PNG image, 200 to 20000 (default 1000)\n"
+    "      --multitrack     draw every visible track in a PNG image, not only the current one\n"
+    "      --no-notation    leave the standard notation out of a PNG image\n"
+    "      --base DIR       the folder of settings and language files (also the environment\n"
+    "                       variable TABLOMATIC_HOME)\n"
+    "  -h, --help           show this text and exit\n"
+    "      --version        show the program's version and exit\n"
+    "      --               end of the options: what follows is a file name\n"
+    "\n"
+    "Exit status: 0 on success, 1 when a file cannot be read or written, 2 on a wrong command line.\n";
+
+// Exit status of a wrong command line; 1 stays for files that cannot be read or written.
+constexpr int kStatutUsage = 2;
+
+// An output's extension in lower case: "OUT.PNG" is an image too.
+std::string Extension(const std::string& chemin) {
+    std::string ext = std::filesystem::path(chemin).extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    return ext;
+}
 
 // A message's text, or its key when no language patch could be loaded.
 std::string Texte(const std::string& cle) {
@@ -74,11 +98,7 @@ int ExporterWavVers(const cPartition& song, const std::string& sortie, const cCo
 }
 
 int Convertir(const std::string& sortie, const std::string& entree, const std::string& base, std::ostream& err) {
-    const std::string ext = std::filesystem::path(sortie).extension().string();
-    if (ext != ".tx4" && ext != ".tx3" && ext != ".mid" && ext != ".wav") {
-        err << sortie << ": unsupported output type \"" << ext << "\" (known: .tx4, .tx3, .mid, .wav, .png)\n";
-        return 1;
-    }
+    const std::string ext = Extension(sortie);
     cPartition song;
     int version = 0;
     if (!Lire(entree, song, version, err)) return 1;
@@ -101,36 +121,141 @@ int Dump(const std::string& entree, std::ostream& out, std::ostream& err) {
     return 0;
 }
 
-bool EstImage(const std::string& sortie) { return std::filesystem::path(sortie).extension() == ".png"; }
+// What the arguments ask for, before anything runs.
+struct Arguments {
+    bool aide = false;
+    bool version = false;
+    bool dump = false;
+    std::optional<std::string> sortie;  // -o
+    std::optional<std::string> base;
+    std::optional<int> largeur;
+    bool multipiste = false;
+    bool sansNotation = false;
+    std::vector<std::string> fichiers;  // the operands, in order
+};
 
-// "-o OUT.png IN" and its options; false on a malformed option.
-bool LireDemandeImage(const std::vector<std::string>& args, DemandeImage& image) {
-    if (args.size() < 3) return false;
-    image.sortie = args[1];
-    image.entree = args[2];
-    for (size_t i = 3; i < args.size(); ++i) {
-        if (args[i] == "--multitrack") {
-            image.multipiste = true;
-        } else if (args[i] == "--no-notation") {
-            image.notation = false;
-        } else if (args[i] == "--width" && i + 1 < args.size()) {
-            try {
-                size_t fin = 0;
-                image.largeur = std::stoi(args[++i], &fin);
-                if (fin != args[i].size() || image.largeur < 200 || image.largeur > 20000) return false;
-            } catch (const std::exception&) {
-                return false;
-            }
-        } else {
-            return false;
-        }
-    }
-    return true;
+enum class Option { Aide, Version, Dump, Sortie, Base, Largeur, Multipiste, SansNotation };
+
+struct OptionConnue {
+    std::string_view nomLong;
+    std::string_view nomCourt;  // empty when there is none
+    Option option;
+    bool prendValeur;
+};
+
+constexpr OptionConnue kOptions[] = {
+    {"--help", "-h", Option::Aide, false},
+    {"--version", "", Option::Version, false},
+    {"--dump", "", Option::Dump, false},
+    {"--output", "-o", Option::Sortie, true},
+    {"--base", "", Option::Base, true},
+    {"--width", "", Option::Largeur, true},
+    {"--multitrack", "", Option::Multipiste, false},
+    {"--no-notation", "", Option::SansNotation, false},
+};
+
+const OptionConnue* TrouverOption(std::string_view nom) {
+    for (const OptionConnue& o : kOptions)
+        if (nom == o.nomLong || (!o.nomCourt.empty() && nom == o.nomCourt)) return &o;
+    return nullptr;
 }
 
-int Usage(std::ostream& err) {
-    err << kAide;
-    return 1;
+// A wrong command line: the message names the offending argument.
+struct ErreurUsage {
+    std::string message;
+};
+
+std::string Cite(std::string_view texte) { return "'" + std::string(texte) + "'"; }
+
+constexpr int kLargeurMin = 200;
+constexpr int kLargeurMax = 20000;
+
+int LireLargeur(std::string_view nom, const std::string& valeur) {
+    int largeur = 0;
+    const char* fin = valeur.data() + valeur.size();
+    const auto [ptr, ec] = std::from_chars(valeur.data(), fin, largeur);
+    if (valeur.empty() || ec != std::errc() || ptr != fin || largeur < kLargeurMin || largeur > kLargeurMax)
+        throw ErreurUsage{"invalid value " + Cite(valeur) + " for " + std::string(nom) + " (pixels, " +
+                          std::to_string(kLargeurMin) + " to " + std::to_string(kLargeurMax) + ")"};
+    return largeur;
+}
+
+// Stores a value that may be given only once.
+void Unique(std::optional<std::string>& champ, std::string_view nom, const std::string& valeur) {
+    if (champ) throw ErreurUsage{"option " + std::string(nom) + " given twice"};
+    if (valeur.empty()) throw ErreurUsage{"empty value for " + std::string(nom)};
+    champ = valeur;
+}
+
+void Appliquer(const OptionConnue& o, const std::string& valeur, Arguments& a) {
+    switch (o.option) {
+        case Option::Aide: a.aide = true; break;
+        case Option::Version: a.version = true; break;
+        case Option::Dump: a.dump = true; break;
+        case Option::Sortie: Unique(a.sortie, "-o", valeur); break;
+        case Option::Base: Unique(a.base, o.nomLong, valeur); break;
+        case Option::Largeur: a.largeur = LireLargeur(o.nomLong, valeur); break;
+        case Option::Multipiste: a.multipiste = true; break;
+        case Option::SansNotation: a.sansNotation = true; break;
+    }
+}
+
+// Reads the arguments the Unix way: options and operands in any order, "--name=value" or
+// "--name value", "-oVALUE" or "-o VALUE", and "--" ending the options.
+Arguments Analyser(const std::vector<std::string>& args) {
+    Arguments a;
+    bool finOptions = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (finOptions || arg == "-" || !arg.starts_with("-")) {
+            a.fichiers.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            finOptions = true;
+            continue;
+        }
+        const bool longue = arg.starts_with("--");
+        const size_t egal = longue ? arg.find('=') : std::string::npos;
+        const size_t finNom = longue ? std::min(egal, arg.size()) : 2;
+        const std::string_view nom = std::string_view(arg).substr(0, finNom);
+        const OptionConnue* o = TrouverOption(nom);
+        if (!o) throw ErreurUsage{"unknown option " + Cite(longue ? nom : arg)};
+        std::optional<std::string> valeur;
+        if (longue && egal != std::string::npos) valeur = arg.substr(egal + 1);
+        if (!longue && arg.size() > 2) valeur = arg.substr(2);
+        if (o->prendValeur && !valeur) {
+            if (i + 1 >= args.size()) throw ErreurUsage{"option " + std::string(nom) + " needs a value"};
+            valeur = args[++i];
+        }
+        if (!o->prendValeur && valeur) throw ErreurUsage{"option " + std::string(nom) + " takes no value"};
+        Appliquer(*o, valeur.value_or(""), a);
+    }
+    return a;
+}
+
+bool OptionsImage(const Arguments& a) { return a.largeur || a.multipiste || a.sansNotation; }
+
+// Checks what the parsed options ask for as a whole, before any file is touched.
+void Verifier(const Arguments& a) {
+    if (a.dump && a.sortie) throw ErreurUsage{"--dump and -o cannot be used together"};
+    if (a.fichiers.size() > 1) throw ErreurUsage{"unexpected argument " + Cite(a.fichiers[1]) + " (one song file only)"};
+    if (a.dump && a.fichiers.empty()) throw ErreurUsage{"--dump needs the song file to read"};
+    if (a.sortie) {
+        if (a.fichiers.empty()) throw ErreurUsage{"-o needs the song file to read: tablomatic -o OUT IN"};
+        const std::string ext = Extension(*a.sortie);
+        if (ext != ".tx4" && ext != ".tx3" && ext != ".mid" && ext != ".wav" && ext != ".png")
+            throw ErreurUsage{"unsupported output type " + Cite(ext) + " of " + Cite(*a.sortie) +
+                              " (known: .tx4, .tx3, .mid, .wav, .png)"};
+    }
+    if (OptionsImage(a) && !(a.sortie && Extension(*a.sortie) == ".png"))
+        throw ErreurUsage{std::string(a.largeur ? "--width" : a.multipiste ? "--multitrack" : "--no-notation") +
+                          " applies only to an image (-o OUT.png)"};
+}
+
+int ErreurLigneDeCommande(std::ostream& err, const std::string& message) {
+    err << "tablomatic: " << message << "\n" << "Try 'tablomatic --help' for more information.\n";
+    return kStatutUsage;
 }
 
 }  // namespace
@@ -139,39 +264,35 @@ void AfficherErreurFichier(std::ostream& err, const std::string& chemin, const s
     err << Texte("Dlg-Erreur") << ": " << chemin << ": " << Texte(cle) << "\n";
 }
 
-std::optional<int> ExecuterLigneDeCommande(const std::vector<std::string>& tous, std::ostream& out,
+std::optional<int> ExecuterLigneDeCommande(const std::vector<std::string>& args, std::ostream& out,
                                            std::ostream& err, DemandeEditeur& editeur) {
-    std::vector<std::string> args = tous;
-    if (args.size() >= 2 && args[0] == "--base") {
-        editeur.base = args[1];
-        args.erase(args.begin(), args.begin() + 2);
+    Arguments a;
+    try {
+        a = Analyser(args);
+        if (!a.aide && !a.version) Verifier(a);
+    } catch (const ErreurUsage& e) {
+        return ErreurLigneDeCommande(err, e.message);
     }
-    if (args.empty()) return std::nullopt;
-    const std::string& premier = args[0];
-    if (premier == "--dump" || premier == "-o") ChargerLangueSansFenetre(DossierBaseDuProcessus(editeur.base));
-    if (premier == "-o") InstallerNettoyageSurSignal();  // an interrupted write leaves no temporary behind
-    if (premier == "--help" || premier == "-h") {
+    editeur.base = a.base;
+    if (a.aide) {
         out << kAide;
         return 0;
     }
-    if (premier == "--version") {
+    if (a.version) {
         out << kVersion << "\n";
         return 0;
     }
-    if (premier == "--dump") return args.size() == 2 ? Dump(args[1], out, err) : Usage(err);
-    if (premier == "-o" && args.size() >= 2 && EstImage(args[1])) {
-        DemandeImage image;
-        if (!LireDemandeImage(args, image)) return Usage(err);
-        editeur.image = image;
+    if (a.dump || a.sortie) ChargerLangueSansFenetre(DossierBaseDuProcessus(a.base));
+    if (a.dump) return Dump(a.fichiers[0], out, err);
+    if (a.sortie) {
+        InstallerNettoyageSurSignal();  // an interrupted write leaves no temporary behind
+        if (Extension(*a.sortie) != ".png") return Convertir(*a.sortie, a.fichiers[0], DossierBaseDuProcessus(a.base), err);
+        editeur.image = DemandeImage{*a.sortie, a.fichiers[0], a.largeur.value_or(DemandeImage{}.largeur),
+                                     a.multipiste, !a.sansNotation};
         return std::nullopt;
     }
-    if (premier == "-o")
-        return args.size() == 3 ? Convertir(args[1], args[2], DossierBaseDuProcessus(editeur.base), err) : Usage(err);
-    if (args.size() == 1 && !premier.starts_with("-")) {
-        editeur.fichier = premier;
-        return std::nullopt;
-    }
-    return Usage(err);
+    if (!a.fichiers.empty()) editeur.fichier = a.fichiers[0];
+    return std::nullopt;
 }
 
 }  // namespace tablo

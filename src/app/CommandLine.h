@@ -7,7 +7,7 @@
 
 namespace tablo {
 
-// An image of the score asked for by "-o OUT.png IN [--width N] [--multitrack] [--no-notation]".
+// An image of the score asked for by "-o OUT.png IN", with --width, --multitrack and --no-notation.
 struct DemandeImage {
     std::string sortie;
     std::string entree;
@@ -24,9 +24,11 @@ struct DemandeEditeur {
     std::optional<DemandeImage> image;
 };
 
-// Runs the window-less commands (--help, --version, --dump, -o), after an optional "--base DIR".
-// Returns the exit status when the command line was one of them, or nothing when the editor is to
-// open (with `editeur` filled). Messages are printed in the chosen language, else in English.
+// Reads the command line (options and the song file in any order, see --help) and runs the
+// window-less commands (--help, --version, --dump, -o). Returns the exit status when the command
+// line was one of them or was wrong (2, with the offending argument named on `err`; 1 when a file
+// cannot be read or written), or nothing when the editor or the image export is to run, with
+// `editeur` filled. File messages are printed in the chosen language, else in English.
 std::optional<int> ExecuterLigneDeCommande(const std::vector<std::string>& args, std::ostream& out,
                                            std::ostream& err, DemandeEditeur& editeur);
 

@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "app/ImageExport.h"
 #include "app/Memory.h"
+#include "app/ProgramIcon.h"
 #include "app/Signals.h"
 #include "app/Startup.h"
 #include "app/dialogs/QtMessageBox.h"
@@ -54,6 +55,8 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tablomatic");
+    QApplication::setWindowIcon(tablo::ProgramIcon());
+    QGuiApplication::setDesktopFileName("tablomatic");  // Wayland matches the window to its menu entry
     tablo::FinSurSignal finSurSignal;
     tablo::QtMessageBox boiteMessages;
     tablo::setMessageBox(&boiteMessages);

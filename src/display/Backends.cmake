@@ -25,3 +25,7 @@ message(STATUS "Symbol font: ${TABLO_SYMBOL_FONT}")
 configure_file("${TABLO_SYMBOL_FONT}" "${CMAKE_BINARY_DIR}/emmentaler-20.otf" COPYONLY)
 set_property(SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/Symbols.cpp APPEND PROPERTY
   COMPILE_DEFINITIONS TABLO_SYMBOL_FONT_PATH="${TABLO_SYMBOL_FONT}")
+
+# An installed program finds the font in its shared folder (see SymbolFont::FindFontFileFor).
+include(GNUInstallDirs)
+install(FILES "${CMAKE_BINARY_DIR}/emmentaler-20.otf" DESTINATION ${CMAKE_INSTALL_DATADIR}/tablomatic/fonts)

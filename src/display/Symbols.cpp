@@ -338,9 +338,15 @@ std::unique_ptr<SymbolFont> SymbolFont::Load(const std::string& path) {
 std::string SymbolFont::FindFontFile() {
     std::error_code error;
     const fs::path exe = fs::read_symlink("/proc/self/exe", error);
-    if (!error) {
-        const fs::path beside = exe.parent_path() / FileName;
-        if (fs::is_regular_file(beside, error)) return beside.string();
+    return FindFontFileFor(error ? std::string() : exe.parent_path().string());
+}
+
+std::string SymbolFont::FindFontFileFor(const std::string& programFolder) {
+    std::error_code error;
+    if (!programFolder.empty()) {
+        const fs::path folder(programFolder);
+        for (const fs::path& candidate : {folder / FileName, folder.parent_path() / "share/tablomatic/fonts" / FileName})
+            if (fs::is_regular_file(candidate, error)) return candidate.lexically_normal().string();
     }
 #ifdef TABLO_SYMBOL_FONT_PATH
     if (fs::is_regular_file(TABLO_SYMBOL_FONT_PATH, error)) return TABLO_SYMBOL_FONT_PATH;

@@ -54,9 +54,12 @@ public:
     static const SymbolFont& Shared();
     // A font loaded from a file; never null, unavailable when the file cannot be used.
     static std::unique_ptr<SymbolFont> Load(const std::string& path);
-    // The font file beside the executable, else the one found when the program was configured;
-    // empty when neither exists.
+    // The font file of this program: see FindFontFileFor.
     static std::string FindFontFile();
+    // The font file of a program in `programFolder`: beside it (a build tree), else in the
+    // installed layout's <prefix>/share/tablomatic/fonts, else the one found when the program was
+    // configured; empty when none exists.
+    static std::string FindFontFileFor(const std::string& programFolder);
     static constexpr const char* FileName = "emmentaler-20.otf";
 
     ~SymbolFont();

@@ -49,6 +49,30 @@ TEST(BaseFolder, SeedingKeepsTheUsersOwnFiles) {
     EXPECT_TRUE(fs::exists(base / "txl" / "Français.txl"));
 }
 
+// An installed program (<prefix>/bin beside <prefix>/share/tablomatic) keeps the user's files in
+// ~/.local/share/tablomatic, filled from the installed folder, the fonts left where they are.
+TEST(BaseFolder, AnInstalledProgramKeepsItsFilesInTheHomeFolder) {
+    const test::DossierTemporaire temporaire;
+    const fs::path& dossier = temporaire.Dossier();
+    const fs::path prefixe = dossier / "prefix";
+    fs::create_directories(prefixe / "bin");
+    fs::create_directories(prefixe / "share/tablomatic");
+    fs::copy(TABLO_SHARE, prefixe / "share/tablomatic", fs::copy_options::recursive);
+    temporaire.Ecrire("prefix/share/tablomatic/fonts/font.otf", "x");
+    const std::string home = (dossier / "home").string();
+
+    const std::string base = ChoisirDossierBase({std::nullopt, std::nullopt, (prefixe / "bin").string(), home});
+    EXPECT_EQ(base, home + "/.local/share/tablomatic");
+    const std::string partage = DossierPartageDe((prefixe / "bin").string());
+    EXPECT_EQ(partage, (prefixe / "share/tablomatic").string());
+
+    PeuplerDossierBase(base, partage);
+    EXPECT_TRUE(fs::is_regular_file(fs::path(base) / "txl" / "English.txl"));
+    EXPECT_TRUE(fs::is_regular_file(fs::path(base) / "txi" / "General MIDI.txi"));
+    EXPECT_FALSE(fs::exists(fs::path(base) / "fonts"));
+    EXPECT_EQ(CreerDossiers(base), std::nullopt);
+}
+
 TEST(CommandLineLanguage, ErrorsArePrintedInEnglishWhenNoLanguageIsChosen) {
     const test::DossierTemporaire temporaire;
     const fs::path& dossier = temporaire.Dossier();

@@ -33,21 +33,136 @@ Sortie Executer(const std::vector<std::string>& args) {
 
 std::string Fixture(const char* nom) { return std::string(TABLO_FIXTURES) + "/" + nom; }
 
-TEST(CommandLine, HelpVersionAndEditor) {
-    EXPECT_EQ(Executer({"--help"}).statut, 0);
-    EXPECT_NE(Executer({"--help"}).out.find("--dump"), std::string::npos);
-    EXPECT_NE(Executer({"--version"}).out.find("Tablomatic"), std::string::npos);
-
-    const Sortie editeur = Executer({"song.tx4"});
-    EXPECT_FALSE(editeur.statut);
-    EXPECT_EQ(editeur.editeur.fichier, "song.tx4");
-    EXPECT_FALSE(Executer({}).statut);
-
-    for (const auto& faux : std::vector<std::vector<std::string>>{{"-o", "x.tx4"}, {"--dump"}, {"--bogus"}}) {
-        const Sortie s = Executer(faux);
-        EXPECT_EQ(s.statut, 1);
-        EXPECT_NE(s.err.find("Usage"), std::string::npos);
+TEST(CommandLine, HelpAndVersionAnywhere) {
+    using Args = std::vector<std::string>;
+    for (const Args& args : {Args{"--help"}, Args{"-h"}, Args{"song.tx4", "--help"}, Args{"--dump", "-h"}}) {
+        const Sortie s = Executer(args);
+        EXPECT_EQ(s.statut, 0) << args.back();
+        for (const char* option : {"--dump", "-o", "--width", "--multitrack", "--no-notation", "--base", "--version", "--"})
+            EXPECT_NE(s.out.find(option), std::string::npos) << "the help lists " << option;
     }
+    for (const Args& args : {Args{"--version"}, Args{"--base", "/nowhere", "--version"}, Args{"x.tx4", "--version"}}) {
+        const Sortie s = Executer(args);
+        EXPECT_EQ(s.statut, 0);
+        EXPECT_EQ(s.out.rfind("Tablomatic ", 0), 0u) << s.out;
+    }
+}
+
+// Options and the song file in any order, both forms of a value, and "--" before a file name
+// that looks like an option.
+TEST(CommandLine, OptionsComeInAnyOrder) {
+    struct Cas {
+        std::vector<std::string> args;
+        std::string fichier;
+        std::optional<std::string> base;
+    };
+    const Cas editeur[] = {
+        {{}, "", std::nullopt},
+        {{"song.tx4"}, "song.tx4", std::nullopt},
+        {{"--base", "/b", "song.tx4"}, "song.tx4", "/b"},
+        {{"song.tx4", "--base", "/b"}, "song.tx4", "/b"},
+        {{"--base=/b", "song.tx4"}, "song.tx4", "/b"},
+        {{"--", "-song.tx4"}, "-song.tx4", std::nullopt},
+        {{"--base", "/b", "--", "--help"}, "--help", "/b"},
+    };
+    for (const Cas& c : editeur) {
+        const Sortie s = Executer(c.args);
+        EXPECT_FALSE(s.statut) << s.err;
+        EXPECT_EQ(s.editeur.fichier, c.fichier);
+        EXPECT_EQ(s.editeur.base, c.base);
+        EXPECT_FALSE(s.editeur.image);
+    }
+
+    struct CasImage {
+        std::vector<std::string> args;
+        std::string sortie;
+        int largeur;
+        bool multipiste, notation;
+    };
+    const CasImage images[] = {
+        {{"-o", "out.png", "in.tx4"}, "out.png", 1000, false, true},
+        {{"--no-notation", "-o", "out.png", "in.tx4"}, "out.png", 1000, false, false},
+        {{"in.tx4", "--width", "700", "-o", "out.png", "--multitrack"}, "out.png", 700, true, true},
+        {{"--width=700", "-oout.png", "--base", "/b", "in.tx4"}, "out.png", 700, false, true},
+        {{"--output=OUT.PNG", "--multitrack", "in.tx4", "--no-notation"}, "OUT.PNG", 1000, true, false},
+        {{"-o", "out.png", "--", "in.tx4"}, "out.png", 1000, false, true},
+    };
+    for (const CasImage& c : images) {
+        const Sortie s = Executer(c.args);
+        EXPECT_FALSE(s.statut) << s.err;
+        ASSERT_TRUE(s.editeur.image) << c.args[0];
+        EXPECT_EQ(s.editeur.image->sortie, c.sortie);
+        EXPECT_EQ(s.editeur.image->entree, "in.tx4");
+        EXPECT_EQ(s.editeur.image->largeur, c.largeur);
+        EXPECT_EQ(s.editeur.image->multipiste, c.multipiste);
+        EXPECT_EQ(s.editeur.image->notation, c.notation);
+    }
+}
+
+// A wrong command line ends with status 2, names what is wrong and points to --help; nothing runs.
+TEST(CommandLine, UsageErrorsNameTheOffendingArgument) {
+    struct Cas {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const Cas cas[] = {
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"in.tx4", "--bogus=1"}, "unknown option '--bogus'"},
+        {{"-x", "in.tx4"}, "unknown option '-x'"},
+        {{"--dump=yes", "in.tx4"}, "option --dump takes no value"},
+        {{"in.tx4", "-o"}, "option -o needs a value"},
+        {{"-o", "out.png", "in.tx4", "--width"}, "option --width needs a value"},
+        {{"--base"}, "option --base needs a value"},
+        {{"--base", "/a", "--base", "/b"}, "option --base given twice"},
+        {{"-o", "a.tx4", "-o", "b.tx4", "in.tx4"}, "option -o given twice"},
+        {{"--base="}, "empty value for --base"},
+        {{"-o", "out.png", "in.tx4", "--width", "abc"}, "invalid value 'abc' for --width"},
+        {{"-o", "out.png", "in.tx4", "--width=199"}, "invalid value '199' for --width"},
+        {{"-o", "out.png", "in.tx4", "--width=20001"}, "invalid value '20001' for --width"},
+        {{"-o", "out.png", "in.tx4", "--width=700px"}, "invalid value '700px' for --width"},
+        {{"-o", "out.png", "in.tx4", "--width="}, "invalid value '' for --width"},
+        {{"--dump"}, "--dump needs the song file"},
+        {{"-o", "x.tx4"}, "-o needs the song file"},
+        {{"a.tx4", "b.tx4"}, "unexpected argument 'b.tx4'"},
+        {{"--dump", "a.tx4", "b.tx4"}, "unexpected argument 'b.tx4'"},
+        {{"--dump", "-o", "x.tx4", "a.tx4"}, "--dump and -o cannot be used together"},
+        {{"-o", "out.xyz", "in.tx4"}, "unsupported output type '.xyz'"},
+        {{"-o", "out", "in.tx4"}, "unsupported output type ''"},
+        {{"--width", "700", "in.tx4"}, "--width applies only to an image"},
+        {{"--multitrack", "-o", "x.mid", "in.tx4"}, "--multitrack applies only to an image"},
+        {{"--dump", "in.tx4", "--no-notation"}, "--no-notation applies only to an image"},
+    };
+    for (const Cas& c : cas) {
+        const Sortie s = Executer(c.args);
+        EXPECT_EQ(s.statut, 2) << c.message;
+        EXPECT_EQ(s.err.rfind("tablomatic: " + c.message, 0), 0u) << s.err;
+        EXPECT_NE(s.err.find("tablomatic --help"), std::string::npos) << s.err;
+        EXPECT_EQ(s.out, "");
+        EXPECT_FALSE(s.editeur.image);
+    }
+}
+
+TEST(CommandLine, DumpAndConvertTakeTheirOptionsInAnyOrder) {
+    const test::DossierTemporaire temporaire;
+    const std::string song = Fixture("every-effect.tx4");
+    const std::string attendu = Executer({"--dump", song}).out;
+    ASSERT_NE(attendu, "");
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {song, "--dump"}, {"--base", temporaire.Chemin(), song, "--dump"}, {"--dump", "--", song}}) {
+        const Sortie s = Executer(args);
+        EXPECT_EQ(s.statut, 0) << s.err;
+        EXPECT_EQ(s.out, attendu);
+    }
+    const std::string sortie = temporaire.Chemin("out.tx4");
+    ASSERT_EQ(Executer({song, "-o", sortie}).statut, 0);
+    std::vector<std::uint8_t> a, b;
+    ASSERT_TRUE(LireFichier(sortie, a));
+    ASSERT_TRUE(LireFichier(song, b));
+    EXPECT_EQ(a, b);
+
+    const std::string autre = temporaire.Chemin("other.tx4");
+    EXPECT_EQ(Executer({"-o", autre, song, "--bogus"}).statut, 2);
+    EXPECT_FALSE(fs::exists(autre)) << "a wrong command line writes nothing";
 }
 
 TEST(CommandLine, DumpPrintsTheSongAsJson) {
@@ -81,9 +196,6 @@ TEST(CommandLine, ConvertWritesTheSongAndReportsErrors) {
     EXPECT_EQ(absent.statut, 1);
     EXPECT_NE(absent.err.find("Fichier-AccesImpossible"), std::string::npos);
 
-    const Sortie format = Executer({"-o", (dossier / "out.xyz").string(), Fixture("new-song.tx4")});
-    EXPECT_EQ(format.statut, 1);
-    EXPECT_NE(format.err.find(".xyz"), std::string::npos);
 }
 
 // Every committed song (test fixtures of every version, the examples) has its dump beside it as
@@ -98,7 +210,9 @@ TEST(CommandLine, DumpsMatchTheExpectedJsonBesideEachSong) {
             const Sortie s = Executer({"--dump", chemin.string()});
             ASSERT_EQ(s.statut, 0) << chemin << ": " << s.err;
             const std::string attendu = chemin.string() + ".json";
-            if (std::getenv("TABLO_UPDATE_FIXTURES")) ASSERT_TRUE(EcrireFichierAtomique(attendu, s.out));
+            if (std::getenv("TABLO_UPDATE_FIXTURES")) {
+                ASSERT_TRUE(EcrireFichierAtomique(attendu, s.out));
+            }
             std::vector<std::uint8_t> octets;
             ASSERT_TRUE(LireFichier(attendu, octets)) << attendu << " is missing";
             EXPECT_EQ(s.out, std::string(octets.begin(), octets.end())) << chemin;

@@ -9,6 +9,7 @@
 #include "GuiApp.h"
 #include "display/QtCanvas.h"
 #include "display/Symbols.h"
+#include "support/TempFolder.h"
 
 namespace tablo {
 namespace {
@@ -181,6 +182,22 @@ TEST(Symbols, AMissingOrBrokenFontDrawsNothingAndNeverFails) {
         EXPECT_EQ(drawn.measured, (Size{0, 0})) << path;
     }
     std::filesystem::remove(junk);
+}
+
+// A build tree keeps the font beside the program; an installed program finds it in
+// <prefix>/share/tablomatic/fonts, whatever the folder it was configured with.
+TEST(Symbols, TheFontIsFoundBesideTheProgramOrInTheInstalledLayout) {
+    const test::DossierTemporaire temporaire;
+    const std::filesystem::path prefix = temporaire.Dossier();
+    const std::string installed = temporaire.Ecrire("share/tablomatic/fonts/" + std::string(SymbolFont::FileName), "x");
+    std::filesystem::create_directories(prefix / "bin");
+    EXPECT_EQ(SymbolFont::FindFontFileFor((prefix / "bin").string()), installed);
+
+    const std::string beside = temporaire.Ecrire("bin/" + std::string(SymbolFont::FileName), "x");
+    EXPECT_EQ(SymbolFont::FindFontFileFor((prefix / "bin").string()), beside);
+
+    const std::string elsewhere = SymbolFont::FindFontFileFor(temporaire.Chemin("nowhere/bin"));
+    EXPECT_EQ(elsewhere.find(temporaire.Chemin()), std::string::npos) << "only the configured font is left";
 }
 
 TEST(Symbols, UnknownCodesAreSkipped) {
