@@ -61,7 +61,12 @@ QSpinBox* FormDialog::spinField(int min, int max, int value) {
     return spin;
 }
 
-bool FormDialog::run() { return exec() == QDialog::Accepted; }
+bool FormDialog::run() {
+    const bool accepted = exec() == QDialog::Accepted;
+    // Without a window manager nobody gives the keyboard back to the window after a dialog.
+    if (parentWidget()) parentWidget()->activateWindow();
+    return accepted;
+}
 
 void FormDialog::accept() {
     if (check_) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -173,6 +174,19 @@ TEST_F(Fenetre, TheScoreIsPaintedWithTheCursor) {
     for (int y = 0; y < image.height(); y += 2)
         for (int x = 0; x < image.width(); x += 2) encre += image.pixelColor(x, y).lightness() < 128;
     EXPECT_GT(encre, 200) << "staff lines and the fret are drawn";
+}
+
+TEST_F(Fenetre, CopyingThroughTheRangeDialogLeavesTheSongAsItWas) {
+    Taper("3R5");
+    QTimer::singleShot(200, [] {
+        QWidget* d = QApplication::activeModalWidget();
+        ASSERT_NE(d, nullptr) << "Ctrl+C opens the range dialog";
+        QTest::keyClick(d, Qt::Key_Return);
+    });
+    QTest::keyClick(vue(), Qt::Key_C, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(song().NbMesures(), 1);
+    EXPECT_EQ(song().Cellule(1, 1)->Accord(1)->Note(2)->Genre, 0);
 }
 
 TEST_F(Fenetre, SingleLetterShortcutsActOnTheScore) {
