@@ -27,7 +27,7 @@ constexpr const char* kAide =
     "  tablomatic -o OUT IN       read the song IN and write it as OUT (.tx4, or .tx3 for version 3.00)\n"
     "  tablomatic -o OUT.mid IN   export the song IN as a standard MIDI file\n"
     "  tablomatic -o OUT.wav IN   play the song IN through the built-in synthesizer into a wave file\n"
-    "  tablomatic -o OUT.png IN [--width PIXELS] [--multitrack] [--no-notation]\n"
+    "  tablomatic -o OUT.png IN [--width PIXELS] [--scale 1-4] [--multitrack] [--no-notation]\n"
     "                             draw the score of IN (page view, every system) as a PNG image\n"
     "  tablomatic --dump IN       print the song IN as JSON\n"
     "  tablomatic --help          show this text\n"
@@ -113,6 +113,10 @@ bool LireDemandeImage(const std::vector<std::string>& args, DemandeImage& image)
             image.multipiste = true;
         } else if (args[i] == "--no-notation") {
             image.notation = false;
+        } else if (args[i] == "--scale" && i + 1 < args.size()) {
+            const std::string& v = args[++i];
+            if (v.size() != 1 || v[0] < '1' || v[0] > '4') return false;
+            image.echelle = v[0] - '0';
         } else if (args[i] == "--width" && i + 1 < args.size()) {
             try {
                 size_t fin = 0;
