@@ -71,6 +71,29 @@ void BM_PaintScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintScreen)->Arg(0)->Arg(1)->ArgName("multitrack")->Unit(benchmark::kMillisecond);
 
+// The same screen just after a full re-layout: the layout pass before painting lays out and
+// measures every cell in sight again (the re-layout itself is not timed).
+void BM_PaintScreenFreshLayout(benchmark::State& state) {
+    const bool multipiste = state.range(0) != 0;
+    cPartition& song = test::ChansonDense();
+    cAffichage a(song, TParamEcran{});
+    Disposer(a, multipiste);
+    a.BarreV.Position = 40;
+    QImage image(1600, 1000, QImage::Format_RGB32);
+    QtCanvas ecran(image);
+    std::unique_ptr<Canvas> portee = ecran.makeImage(1600, a.HauteurPortee());
+    cDessinPartition dessin(song, a);
+    for (auto _ : state) {
+        state.PauseTiming();
+        a.PisteModifiee(1);
+        a.BarreV.Position = 40;
+        state.ResumeTiming();
+        a.ToutRedessiner = true;
+        PeindrePortees(a, dessin, a.PorteesAPeindre(), ecran, *portee);
+    }
+}
+BENCHMARK(BM_PaintScreenFreshLayout)->Arg(0)->Arg(1)->ArgName("multitrack")->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -33,10 +33,17 @@ struct Trait {
     int x1, y1, x2, y2;
 };
 
+// Each run is one fill: a figure of single pixels costs a fill per run, not per pixel.
 void Points(Canvas& canvas, std::span<const Trait> traits, int a, int b, Colour couleur) {
+    CanvasStateSaver garde(canvas);
+    canvas.setBrush({couleur, BrushStyle::Solid});
     for (const Trait& t : traits) {
-        for (int x = std::min(t.x1, t.x2); x <= std::max(t.x1, t.x2); ++x)
-            for (int y = std::min(t.y1, t.y2); y <= std::max(t.y1, t.y2); ++y) canvas.setPixel(a + x, b + y, couleur);
+        if (t.x1 == t.x2 && t.y1 == t.y2) {
+            canvas.setPixel(a + t.x1, b + t.y1, couleur);
+            continue;
+        }
+        canvas.fillRect({a + std::min(t.x1, t.x2), b + std::min(t.y1, t.y2), a + std::max(t.x1, t.x2) + 1,
+                         b + std::max(t.y1, t.y2) + 1});
     }
 }
 
@@ -47,19 +54,26 @@ void Points(Canvas& canvas, std::initializer_list<Trait> traits, int a, int b, C
 // The dashed rise of a pre-bend.
 constexpr std::array<Trait, 3> MonteePointillee{{{0, 11, 0, 10}, {0, 8, 0, 7}, {0, 5, 0, 4}}};
 
-// A wave of `periodes` periods of `periode` pixels from x, between the heights haut and bas.
+// A wave of `periodes` periods of `periode` pixels from x, between the heights haut and bas. Each
+// run of columns at one height is one fill, and a step of more than a pixel is joined in its column.
 void Vague(Canvas& canvas, int x, int periode, int haut, int bas, int periodes, Colour couleur) {
     const double milieu = (haut + bas) / 2.0;
     const double amplitude = (bas - haut) / 2.0;
+    const auto hauteur = [&](int col) { return Arrondi(milieu - amplitude * std::sin(2 * M_PI * (col - x) / periode)); };
+    CanvasStateSaver garde(canvas);
+    canvas.setBrush({couleur, BrushStyle::Solid});
     const int fin = x + periode * periodes;
-    Point avant{x, Arrondi(milieu)};
-    canvas.setPen({couleur, 1, PenStyle::Solid});
+    int debut = x;
+    int y = hauteur(x);
     for (int col = x + 1; col <= fin; ++col) {
-        const double phase = 2 * M_PI * (col - x) / periode;
-        const Point ici{col, Arrondi(milieu - amplitude * std::sin(phase))};
-        canvas.line(avant, ici);
-        avant = ici;
+        const int h = hauteur(col);
+        if (h == y) continue;
+        canvas.fillRect({debut, y, col, y + 1});
+        if (std::abs(h - y) > 1) canvas.fillRect({col, std::min(h, y) + 1, col + 1, std::max(h, y)});
+        debut = col;
+        y = h;
     }
+    canvas.fillRect({debut, y, fin + 1, y + 1});
 }
 
 // Periods of a vibrato wave from the gap to the next beat: r + 1 with r = Trunc(gap / periode) - 2.
@@ -283,11 +297,18 @@ void cDessinTablature::DessinerHOPO(Canvas& canvas, const CelluleDessinee& c, in
     const int fin = cible.Visible ? cible.X - LargeurNote(canvas, cible.Note) / 2 + 1 : x + 20;
     const int demi = std::max(1, (fin - debut) / 2);
     const double milieu = (debut + fin - 1) / 2.0;
-    for (int col = debut; col < fin; ++col) {
+    // Columns at one height are filled as one run; the middle (8 above the string) is doubled.
+    canvas.setBrush({eff, BrushStyle::Solid});
+    const auto hauteur = [&](int col) {
         const double q = std::abs(col - milieu) / demi * 100;
-        const int dy = q >= 90 ? 5 : q >= 70 ? 6 : q >= 40 ? 7 : 8;
-        canvas.setPixel(col, y - dy, eff);
-        if (dy == 8) canvas.setPixel(col, y - 7, eff);
+        return q >= 90 ? 5 : q >= 70 ? 6 : q >= 40 ? 7 : 8;
+    };
+    for (int col = debut; col < fin;) {
+        const int dy = hauteur(col);
+        int bout = col + 1;
+        while (bout < fin && hauteur(bout) == dy) ++bout;
+        canvas.fillRect({col, y - dy, bout, dy == 8 ? y - 6 : y - dy + 1});
+        col = bout;
     }
     if (!avecTexte || !cible.Note || n.Genre != NoteNormale || cible.Note->Genre != NoteNormale) return;
     if (cible.Note->Frette == n.Frette) return;

@@ -337,14 +337,17 @@ void cDessinTablature::DessinerNote(Canvas& canvas, const CelluleDessinee& c, in
         const bool curseurAuDessus = EstCurseur(c, accord, corde - 1);
         canvas.line({x - 1, curseurAuDessus ? y - 2 : y - 5}, {x - 1, y + 7});
     }
-    if (EstBlanc(texte) || !note) return;
-    if (LetRingMontre() && note->Effets && note->Effets->LetRing) texte += "..";
-    Colour encre = couleur;
-    if (DynamiqueMontree() && !(EstCourant(c, accord) && contexte_.NoteFollowingColor))
-        encre = GrisDynamique(note->Dynamic);
-    police.colour = encre;
-    canvas.setFont(police);
-    canvas.drawText({x - t.width / 2, y - t.height / 2 + 1}, texte);
+    if (!note || note->Genre == NoteAbsente) return;
+    if (!EstBlanc(texte)) {
+        if (LetRingMontre() && note->Effets && note->Effets->LetRing) texte += "..";
+        Colour encre = couleur;
+        if (DynamiqueMontree() && !(EstCourant(c, accord) && contexte_.NoteFollowingColor))
+            encre = GrisDynamique(note->Dynamic);
+        police.colour = encre;
+        canvas.setFont(police);
+        canvas.drawText({x - t.width / 2, y - t.height / 2 + 1}, texte);
+    }
+    // A tied note shows no text of its own, but a slide or a vibrato may start from it.
     if (note->Effets) DessinerEffetsNote(canvas, c, accord, corde, *note, y, t, couleur);
 }
 

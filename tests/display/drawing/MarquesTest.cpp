@@ -165,18 +165,17 @@ TEST_P(ArcHOPOTest, LabelFollowsTheFrets) {
     else EXPECT_EQ(textes, std::vector<std::string>{k.texte});
 
     // The arc lies above the string, from just right of the note to the target or 20 pixels on.
-    const auto pixels = c.callsOf(CanvasOp::Pixel);
-    ASSERT_FALSE(pixels.empty());
     const int x = a.XAccord(1, 1, 2);
     const int y = YCorde(a, 2);
+    int premier = 1 << 20;
     int dernier = 0;
-    for (const CanvasCall& p : pixels) {
-        EXPECT_GE(p.points[0].y, y - 8);
-        EXPECT_LE(p.points[0].y, y - 5);
-        dernier = std::max(dernier, p.points[0].x);
+    for (const CanvasCall& r : c.callsOf(CanvasOp::FillRect)) {
+        if (r.rect.top < y - 8 || r.rect.bottom > y - 4) continue;
+        premier = std::min(premier, r.rect.left);
+        dernier = std::max(dernier, r.rect.right - 1);
     }
     const int w = c.textSize(std::to_string(k.depuis)).width;
-    EXPECT_EQ(pixels.front().points[0].x, x + w / 2 - 3);
+    EXPECT_EQ(premier, x + w / 2 - 3);
     if (k.vers < 0) EXPECT_EQ(dernier, x + 19);
     else EXPECT_EQ(dernier, a.XAccord(1, 1, 3) - c.textSize(std::to_string(k.vers)).width / 2);
 }
@@ -215,6 +214,26 @@ TEST(Marques, SlideWithoutTargetIsFlatAboveTheString) {
     const int w = c.textSize("3").width;
     EXPECT_EQ(lignes[0].points[0], (Point{x + w / 2 + 1, y - 3}));
     EXPECT_EQ(lignes[0].points[1], (Point{x + 17, y - 3}));
+}
+
+// A tied note holds the fret before it: a slide from it to a higher fret rises.
+TEST(Marques, SlideFromATiedNoteStartsFromTheHeldFret) {
+    cPartition s = Chanson();
+    Remplir(s, 1, {{-1, 7}, {-1, 7}, {-1, 5}, {-1, -1, 5}});
+    Note(s, 1, 2, 2).Genre = NoteLiee;
+    Effets(s, 1, 2, 2).Slide = 1;
+    TParamEcran param;
+    param.ColLines = Rgb(1, 2, 3);
+    param.ColBackG = Rgb(250, 250, 250);
+    const cAffichage a = Disposer(s, 800, 600, param);
+    const auto dessin = Dessiner(s, a, 1);
+    const int x = a.XAccord(1, 1, 2);
+    const int y = YCorde(a, 2);
+    const auto lignes = LignesEntre(*dessin, x, a.XAccord(1, 1, 3), y - 4, y + 4);
+    ASSERT_EQ(lignes.size(), 1u);
+    // Falling from the held 7 to 5, from the beat itself (its text is empty).
+    EXPECT_EQ(lignes[0].points[0], (Point{x + 1, y - 2}));
+    EXPECT_EQ(lignes[0].points[1].y, y + 2);
 }
 
 struct CasGlissement {
