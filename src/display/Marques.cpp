@@ -435,9 +435,13 @@ void cDessinTablature::DessinerTexteAccord(Canvas& canvas, const CelluleDessinee
     canvas.setFont(PoliceCanvas(p.FontTxt));
     const std::string texte = Cp1252VersUtf8(b.Texte->Texte);
     int haut = c.Metriques.YPremiereCorde - p.EspTexte - 6;
-    // A chord diagram drawn on the same beat would cover the text: it goes above the diagram.
-    if (b.Diagramme && p.AffDiag && !DiagrammeVide(*b.Diagramme, c.PisteModele->NbCordes))
-        haut = std::min(haut, HautDiagramme(c) - canvas.textSize(texte).height - 1);
+    // A chord diagram drawn on the same beat would cover the text: it goes above the diagram,
+    // marks over the strings included.
+    if (b.Diagramme && p.AffDiag && !DiagrammeVide(*b.Diagramme, c.PisteModele->NbCordes)) {
+        MeasuringCanvas diagramme(canvas);
+        DessinerDiagrammeAccord(diagramme, c, accord);
+        if (!diagramme.Vide()) haut = std::min(haut, diagramme.Boite().top - canvas.textSize(texte).height - 1);
+    }
     canvas.drawText({c.X(accord) - 3, haut}, texte);
 }
 

@@ -351,6 +351,31 @@ TEST(Marques, LetRingDotsFollowTheDisplaySwitch) {
     EXPECT_NE(Dessiner(s, a, 1)->findText("5.."), nullptr);
 }
 
+// A beat's text and its chord diagram would share the height above the tablature; the text moves
+// above the diagram instead of running through it.
+TEST(Marques, BeatTextStandsAboveTheChordDiagram) {
+    cPartition s = Chanson();
+    cDiagramme d;
+    d.SetNom("E");
+    d.SetOctet(cDiagramme::ORacine, 4);
+    for (int corde = 1; corde <= 6; ++corde) d.SetFrette(corde, corde == 3 ? 1 : corde == 4 || corde == 5 ? 2 : 0);
+    s.EditerCellule(1, 1)->Accord(2)->Diagramme = d;
+    const cAffichage a = Disposer(s, 800);
+    const auto seul = Dessiner(s, a, 1);
+    int haut = 1 << 20;
+    for (const CanvasCall& k : seul->calls())
+        if (k.op == CanvasOp::Line || k.op == CanvasOp::Ellipse || k.op == CanvasOp::Text)
+            for (const Point& p : k.points) haut = std::min(haut, p.y);
+    for (const CanvasCall& k : seul->callsOf(CanvasOp::Ellipse)) haut = std::min(haut, k.rect.top);
+
+    s.EditerCellule(1, 1)->Accord(2)->Texte = cTexte{"rit."};
+    const auto avec = Dessiner(s, a, 1);
+    const CanvasCall* texte = avec->findText("rit.");
+    ASSERT_NE(texte, nullptr);
+    EXPECT_LT(texte->points[0].y + avec->textSize("rit.").height, haut + 1);
+    EXPECT_EQ(texte->points[0].x, a.XAccord(1, 1, 2) - 3);
+}
+
 // ---------------------------------------------------------------------------------------------
 // The layout pass
 
