@@ -184,6 +184,14 @@ INSTANTIATE_TEST_SUITE_P(Frettes, ArcHOPOTest,
                          ::testing::Values(CasArc{5, 7, "H.O."}, CasArc{7, 5, "P.O."}, CasArc{5, 5, ""},
                                            CasArc{5, -1, ""}));
 
+// String lines and the gaps behind fret numbers in colours of their own, apart from the marks.
+TParamEcran CouleursDistinctes() {
+    TParamEcran param;
+    param.ColLines = Rgb(1, 2, 3);
+    param.ColBackG = Rgb(250, 250, 250);
+    return param;
+}
+
 // The lines a beat's slide draws between two x.
 std::vector<CanvasCall> LignesEntre(const RecordingCanvas& c, int gauche, int droite, int yMin, int yMax) {
     std::vector<CanvasCall> r;
@@ -201,10 +209,7 @@ TEST(Marques, SlideWithoutTargetIsFlatAboveTheString) {
     Remplir(s, 1, {{-1, -1, 5}, {-1, 3}, {-1, -1, 5}, {-1, -1, 5}});
     Remplir(s, 2, {{-1, -1, 5}});
     Effets(s, 1, 2, 2).Slide = 1;
-    TParamEcran param;
-    param.ColLines = Rgb(1, 2, 3);  // the string lines apart from the marks
-    param.ColBackG = Rgb(250, 250, 250);
-    const cAffichage a = Disposer(s, 800, 600, param);
+    const cAffichage a = Disposer(s, 800, 600, CouleursDistinctes());
     const auto dessin = Dessiner(s, a, 1);
     const RecordingCanvas& c = *dessin;
     const int x = a.XAccord(1, 1, 2);
@@ -222,10 +227,7 @@ TEST(Marques, SlideFromATiedNoteStartsFromTheHeldFret) {
     Remplir(s, 1, {{-1, 7}, {-1, 7}, {-1, 5}, {-1, -1, 5}});
     Note(s, 1, 2, 2).Genre = NoteLiee;
     Effets(s, 1, 2, 2).Slide = 1;
-    TParamEcran param;
-    param.ColLines = Rgb(1, 2, 3);
-    param.ColBackG = Rgb(250, 250, 250);
-    const cAffichage a = Disposer(s, 800, 600, param);
+    const cAffichage a = Disposer(s, 800, 600, CouleursDistinctes());
     const auto dessin = Dessiner(s, a, 1);
     const int x = a.XAccord(1, 1, 2);
     const int y = YCorde(a, 2);
@@ -251,10 +253,7 @@ TEST_P(GlissementSuivanteTest, SlideToTheNextMeasuresFirstBeat) {
     Remplir(s, 1, {{-1, -1, 5}, {-1, -1, 5}, {-1, -1, 5}, {-1, 3}});
     Remplir(s, 2, {{-1, 7}, {-1, -1, 5}, {-1, -1, 5}, {-1, -1, 5}});
     Effets(s, 1, 4, 2).Slide = 1;
-    TParamEcran param;
-    param.ColLines = Rgb(1, 2, 3);
-    param.ColBackG = Rgb(250, 250, 250);
-    const cAffichage a = Disposer(s, k.largeur, 600, param);
+    const cAffichage a = Disposer(s, k.largeur, 600, CouleursDistinctes());
     ASSERT_EQ(a.Mesure(1).Ligne == a.Mesure(2).Ligne, k.memeSysteme);
     const auto dessin = Dessiner(s, a, 1);
     const RecordingCanvas& c = *dessin;
