@@ -190,7 +190,8 @@ CibleMarque cDessinTablature::Cible(const CelluleDessinee& c, int accord, int co
     if (jouee && r.Mesure == 0) return {};
     if (!jouee) r = {suivante, 1, cell->Accord(1)->Note(corde), false, 0};
     // On the next system it cannot be reached; the mark then ends as if it had no target.
-    r.Visible = !layout_->ScrollingVertical || layout_->Mesure(suivante).Ligne == layout_->Mesure(c.Mesure).Ligne;
+    r.Visible = suivante <= layout_->NbMesures() &&
+                (!layout_->ScrollingVertical || layout_->Mesure(suivante).Ligne == layout_->Mesure(c.Mesure).Ligne);
     if (r.Visible) r.X = PosEcran(suivante, c.Piste, r.Accord, c.Decalage);
     return r;
 }
