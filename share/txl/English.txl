@@ -517,11 +517,468 @@ MN300_000
 -
 "No marker"
 
-// MN400_000 : slots belong to the main window's commands
+// MN400_000 : the main window's commands, two slots each in the order of the program's command table: caption (the command's name follows as a label), then hint
 MN400_000
--
+"Whole Note"  Duree_Accord_Ronde
+"Beat Duration (+/-)"
+"Half Note"  Duree_Accord_Blanche
+"Beat Duration (+/-)"
+"Quarter Note"  Duree_Accord_Noire
+"Beat Duration (+/-)"
+"Eighth Note"  Duree_Accord_Croche
+"Beat Duration (+/-)"
+"Sixteenth Note"  Duree_Accord_DCroche
+"Beat Duration (+/-)"
+"Thirty-second Note"  Duree_Accord_TCroche
+"Beat Duration (+/-)"
+"Sixty-fourth Note"  Duree_Accord_QCroche
+"Beat Duration (+/-)"
+"Dotted"  Duree_Accord_Pointe
+"Dotted Beat (*)"
+"Whole Note"  Duree_Note_Ronde
+"Note Duration (Ctrl+'+/-')"
+"-3-"  Duree_Accord_Triolet_3
+"X-Tuplet Beat (/)"
+"-5-"  Duree_Accord_Triolet_5
+"X-Tuplet Beat (/)"
+"-6-"  Duree_Accord_Triolet_6
+"X-Tuplet Beat (/)"
+"-7-"  Duree_Accord_Triolet_7
+"X-Tuplet Beat (/)"
+"-9-"  Duree_Accord_Triolet_9
+"X-Tuplet Beat (/)"
+"-10-"  Duree_Accord_Triolet_10
+"X-Tuplet Beat (/)"
+"-11-"  Duree_Accord_Triolet_11
+"X-Tuplet Beat (/)"
+"-12-"  Duree_Accord_Triolet_12
+"X-Tuplet Beat (/)"
+"Half Note"  Duree_Note_Blanche
+"Note Duration (Ctrl+'+/-')"
+"Quarter Note"  Duree_Note_Noire
+"Note Duration (Ctrl+'+/-')"
+"Eighth Note"  Duree_Note_Croche
+"Note Duration (Ctrl+'+/-')"
+"Sixteenth Note"  Duree_Note_DCroche
+"Note Duration (Ctrl+'+/-')"
+"Thirty-second Note"  Duree_Note_TCroche
+"Note Duration (Ctrl+'+/-')"
+"Sixty-fourth Note"  Duree_Note_QCroche
+"Note Duration (Ctrl+'+/-')"
+"-13-"  Duree_Accord_Triolet_13
+"X-Tuplet Beat (/)"
+"Dotted"  Duree_Note_Pointe
+"Dotted Note (Ctrl+*)"
+"X-Tuplet"  Duree_Note_XTuplet
+"X-Tuplet Note (Ctrl+/)"
+"Link Note"  Duree_Note_Liee
+"Link Note"
+"Rest"  Duree_Accord_Silence
+"Rest"
+"&New..."  Fichier_Nouveau
+"New"
+"&Open..."  Fichier_Ouvrir
+"Open"
+"&Save"  Fichier_Enregistrer
+"Save"
+"Save &As..."  Fichier_EnregistrerSous
+"Save As"
+"&Information..."  Fichier_Proprietes
+"Score Information"
+"&MIDI..."  Fichier_Import_MIDI
+"MIDI"
+"&ASCII Tab..."  Fichier_Import_ASCII
+"ASCII Tab"
+"&MIDI..."  Fichier_Export_MIDI
+"MIDI"
+"Tablomatic 3.0 format..."  Fichier_Export_TX220
+"Tablomatic 3.0 format"
+"&ASCII Tab..."  Fichier_Export_ASCII
+"ASCII Tab"
+"Print Set&up..."  Fichier_Imp_Config
+"Print Setup"
+"Print Previe&w..."  Fichier_Imp_Apercu
+"Print Preview"
+"&Print..."  Fichier_Imprimer
+"Print"
+"E&xit"  Fichier_Quitter
+"Exit"
+"Preferences..."  Options_Preferences
+"Preferences"
+"&Browser..."  Fichier_Parcourir
+"Browser"
+"Search on the Web..."  Fichier_SearchOnTheWeb
+"Search on the Web"
+"WAVE File..."  Fichier_Export_WAVE
+"WAVE File"
+"Image File..."  Fichier_Export_BMP
+"Image File"
+"MIDI Setup..."  Options_MIDISetup
+"MIDI Setup"
+"Volume Control..."  Options_ControlVolume
+"Volume Control"
+"English"  Options_LangueAide_US
+"English"
+"Français"  Options_LangueAide_FR
+"Français"
+"Deutsch"  Options_LangueAide_DE
+"Deutsch"
+"Index"  Aide_Index
+"Index"
+"Check for Updates"  Aide_TXOnline
+"Check for Updates"
+"About Tablomatic..."  Aide_APropos
+"About Tablomatic"
+"x 0.50"  Tempo_Coef
+"Playback Speed"
+"&Play from the Current Position"  Lecture_JouerPosEC
+"Play from the Current Position (Spacebar)"
+"Play from the &Beginning"  Lecture_JouerDebut
+"Play from the Beginning (Spacebar)"
+"Play the Current B&ar"  Lecture_JouerMesureEC
+"Play the Current Bar (Spacebar)"
+"&Stop"  Lecture_Stop
+"Stop (Spacebar)"
+"Go to the Beginning"  Lecture_Debut
+"Go to the Beginning"
+"Go to the End"  Lecture_Fin
+"Go to the End"
+"Step Back"  Lecture_PasAPas_Ar
+"Step Back"
+"Step Forward"  Lecture_PasAPas_Av
+"Step Forward"
+"Fast Back"  Lecture_RetourRapide
+"Fast Back"
+"Fast Forward"  Lecture_AvanceRapide
+"Fast Forward"
+"&Loop"  Lecture_EnBoucle
+"Loop"
+"M&etronome"  Lecture_Metronome
+"Metronome"
+"Count Down"  Lecture_CountDown
+"Count Down"
+"Play while Entering"  Lecture_JouerPendantSaisie
+"Play while Entering"
+"x 0.25"  Tempo_Coef025
+"x 0.25"
+"x 0.50"  Tempo_Coef050
+"x 0.50"
+"x 0.75"  Tempo_Coef075
+"x 0.75"
+"x 1.25"  Tempo_Coef125
+"x 1.25"
+"x 1.50"  Tempo_Coef150
+"x 1.50"
+"x 1.75"  Tempo_Coef175
+"x 1.75"
+"x 2.00"  Tempo_Coef200
+"x 2.00"
+"120"  Tempo_Tempo
+"Tempo"
+"&Multitrack View"  Affichage_Vue_Multipiste
+"Multitrack View"
+"&Vertical Scrolling"  Affichage_Scrolling_Vertical
+"Vertical Scrolling"
+"&Horizontal Scrolling"  Affichage_Scrolling_Horizontal
+"Horizontal Scrolling"
+"Regular Spacing in Edited Bar"  Affichage_Esp_Regulier
+"Regular Spacing in Edited Bar"
+"Always Strict Proportions"  Affichage_Proportions_Strictes
+"Always Strict Proportions"
+"Permute View"  Affichage_PermuterVue
+"Permute View"
+"Show Dynamics"  Affichage_MontrerDynamique
+"Show Dynamics"
+"Show Let Ring"  Affichage_MontrerLetRing
+"Show Let Ring"
+"Standard Notation"  Affichage_StandardNotation
+"Standard Notation"
+"Reset Menus && ToolBars Position"  Affichage_ResetToolBars
+"Reset Menus & ToolBars Position"
+"Customize ToolBars..."  Affichage_CustomizeToolBars
+"Customize ToolBars"
+"Fretboard"  Affichage_ToolBar_FretBoard
+"Fretboard"
+"Keyboard"  Affichage_ToolBar_KeyBoard
+"Keyboard"
+"Standard"  Affichage_ToolBar_TBStandard
+"Standard"
+"Bar"  Affichage_ToolBar_TBBar
+"Bar"
+"Note"  Affichage_ToolBar_TBNote
+"Note"
+"Beat Duration"  Affichage_ToolBar_TBBeatDuration
+"Beat Duration"
+"Note Duration"  Affichage_ToolBar_TBNoteDuration
+"Note Duration"
+"Dynamic"  Affichage_ToolBar_TBDynamic
+"Dynamic"
+"Effects"  Affichage_ToolBar_TBEffects
+"Effects"
+"Markers"  Affichage_ToolBar_TBMarkers
+"Markers"
+"Play"  Affichage_ToolBar_TBPlay
+"Play"
+"View"  Affichage_ToolBar_TBView
+"View"
+"Track Selector"  Affichage_ToolBar_TBTrackselector
+"Track Selector"
+"Show All"  Affichage_ToolBar_All
+"Show All"
+"Hide All"  Affichage_ToolBar_None
+"Hide All"
+"Default Positions"  Affichage_ToolBar_DefaultPosition
+"Default Positions"
+"Older Toolbar Pictures"  Affichage_TX3Buttons
+"Older Toolbar Pictures"
+"Flat Style"  Affichage_XPStyle
+"Flat Style"
+"&Undo"  Edition_Annuler
+"Undo"
+"&Redo"  Edition_Retablir
+"Redo"
+"&Cut"  Edition_Couper
+"Cut"
+"C&opy"  Edition_Copier
+"Copy"
+"&Paste"  Edition_Coller
+"Paste"
+"Mix Table Change Event..."  Edition_Inserer_MixTableChange
+"Insert a Mix Table Change Event"
+"Properties..."  Track_Properties
+"Track Properties"
+"Add..."  Track_Insert
+"New track"
+"Insert"  Bar_Insert
+"Insert"
+"Clear..."  Bar_Clear
+"Clear"
+"Delete"  Track_Remove
+"Delete"
+"First"  Track_First
+"First"
+"Previous"  Track_Previous
+"Previous"
+"Next"  Track_Next
+"Next"
+"Last"  Track_Last
+"Last"
+"<"  Track_GoToP
+"Previous Track"
+"1"  Track_GoTo1
+"Track 1"
+"2"  Track_GoTo2
+"Track 2"
+"3"  Track_GoTo3
+"Track 3"
+"4"  Track_GoTo4
+"Track 4"
+"5"  Track_GoTo5
+"Track 5"
+"6"  Track_GoTo6
+"Track 6"
+"7"  Track_GoTo7
+"Track 7"
+"8"  Track_GoTo8
+"Track 8"
+">"  Track_GoToN
+"Next Track"
+"Insert..."  Marker_Ajouter
+"Insert a Marker"
+"List..."  Marker_Liste
+"Marker List"
+"Previous"  Marker_AllerPrec
+"Go to the Previous Marker"
+"Next"  Marker_AllerSuiv
+"Go to the Next Marker"
+"Go to Marker"  Marker_AllerMarker
+"Go to Marker"
+"forte fortissimo"  Dynamic_fff
+"forte fortissimo"
+"fortissimo"  Dynamic_ff
+"fortissimo"
+"forte"  Dynamic_f
+"forte"
+"mezzo forte"  Dynamic_mf
+"mezzo forte"
+"mezzo piano"  Dynamic_mp
+"mezzo piano"
+"piano"  Dynamic_p
+"piano"
+"pianissimo"  Dynamic_pp
+"pianissimo"
+"Wide Vibrato"  EffetAccord_WideVibrato
+"Wide Vibrato"
+"Bend Type..."  EffetNote_BendType
+"Bend Type Effects"
+"Hammer On / Pull Off"  EffetNote_HOPO
+"Hammer On / Pull Off"
+"Shift Slide"  EffetNote_ShiftSlide
+"Shift Slide"
+"Legato Slide"  EffetNote_LegatoSlide
+"Legato Slide"
+"Slide Out of Downwards"  EffetNote_SlideOutDown
+"Slide Out of Downwards"
+"Slide Out of Upwards"  EffetNote_SlideOutUp
+"Slide Out of Upwards"
+"Slide Into from Below"  EffetNote_SlideIntoBelow
+"Slide Into from Below"
+"Slide Into from Above"  EffetNote_SlideIntoAbove
+"Slide Into from Above"
+"Ghost Note"  EffetNote_Sugeree
+"Ghost Note"
+"Accentuated Note"  EffetNote_Accentued
+"Accentuated Note"
+"Dead Note"  EffetNote_DeadNote
+"Dead Note"
+"Vibrato"  EffetNote_Vibrato
+"Vibrato"
+"Grace Note..."  EffetNote_Appogiature
+"Grace Note"
+"piano pianissimo"  Dynamic_ppp
+"piano pianissimo"
+"Brush Down..."  EffetAccord_BrushUp
+"Brush Down"
+"Brush Up..."  EffetAccord_BrushDown
+"Brush Up"
+"Tapping"  EffetAccord_Tapping
+"Tapping"
+"Slap"  EffetAccord_Slap
+"Slap"
+"Pop"  EffetAccord_Pop
+"Pop"
+"Natural Harmonic"  EffetAccord_HarmN
+"Natural Harmonic"
+"Artificial Harmonic"  EffetAccord_HarmA
+"Artificial Harmonic"
+"Let Ring"  EffetNote_LetRing
+"Let Ring"
+"Text..."  Accord_Texte
+"Text"
+"Chord..."  Accord_Diagramme
+"Chord"
+"Palm Mute"  EffetNote_PM
+"Palm Mute"
+"Fade In"  EffetAccord_FadeIn
+"Fade In"
+"Dynamic on the Whole Beat"  Dynamic_Accord
+"Dynamic on the Whole Beat"
+"Set as Default Dynamic"  Dynamic_SetDefault
+"Set as Default Dynamic"
+"Pickstroke Up"  EffetAccord_PickStroke_Up
+"Pickstroke Up"
+"Pickstroke Down"  EffetAccord_PickStroke_Down
+"Pickstroke Down"
+"T"  DoigteMG0
+"Left Hand Fingering"
+"1"  DoigteMG1
+"Left Hand Fingering"
+"2"  DoigteMG2
+"Left Hand Fingering"
+"3"  DoigteMG3
+"Left Hand Fingering"
+"4"  DoigteMG4
+"Left Hand Fingering"
+"T"  DoigteMD0
+"Right Hand Fingering"
+"I"  DoigteMD1
+"Right Hand Fingering"
+"M"  DoigteMD2
+"Right Hand Fingering"
+"A"  DoigteMD3
+"Right Hand Fingering"
+"O"  DoigteMD4
+"Right Hand Fingering"
+"Staccato"  EffetNote_Staccato
+"Staccato"
+"Tremolo Bar..."  EffetAccord_TremoloBar
+"Tremolo Bar"
+"Trill..."  EffetNote_Trill
+"Trill"
+"Natural Harmonic"  Effet_Note_Harmonic_Nat
+"Natural Harmonic"
+"Artificial Harmonic (+5)"  Effet_Note_Harmonic_Art5
+"Artificial Harmonic (+5)"
+"Artificial Harmonic (+7)"  Effet_Note_Harmonic_Art7
+"Artificial Harmonic (+7)"
+"Artificial Harmonic (+12)"  Effet_Note_Harmonic_Art12
+"Artificial Harmonic (+12)"
+"Tapped Harmonic"  Effet_Note_Harmonic_Tap
+"Tapped Harmonic"
+"Pitch Harmonic"  Effet_Note_Harmonic_Pitch
+"Pitch Harmonic"
+"Semi Harmonic"  Effet_Note_Harmonic_Semi
+"Semi Harmonic"
+"Eighth"  EffetNote_TremoloP1
+"Tremolo Picking"
+"Sixteenth"  EffetNote_TremoloP2
+"Tremolo Picking"
+"Thirty-second"  EffetNote_TremoloP3
+"Tremolo Picking"
+"Check Bar Duration"  Tools_CheckBarDuration
+"Check Bar Duration"
+"Let Ring Selector..."  Tools_AssistantLetRing
+"Let Ring Selector"
+"Palm Mute Selector..."  Tools_AssistantPalmMute
+"Palm Mute Selector"
+"Dynamics Selector..."  Tools_AssistantDynamic
+"Dynamics Selector"
+"Transpose..."  Tools_Transposer
+"Transpose"
+"Split Beats into Bars Again"  Tools_Redecouper
+"Split Beats into Bars Again"
+"Complete or Shorten Bars"  Tools_CompleterReduire
+"Complete or Shorten Bars"
+"Automatic Fingering..."  Tools_PlacementAuto
+"Automatic Fingering"
+"Percussion Assistant"  Tools_PercussionAssistant
+"Percussion Assistant"
+"Speed Trainer..."  Tools_SpeedTrainer
+"Speed Trainer"
+"Digital Guitar Tuner..."  Tools_GuitarTuner
+"Digital Guitar Tuner"
+"Scales..."  Tools_Scales
+"Scales"
+"Key Signature..."  Mesure_KeySignature
+"Key Signature"
+"Time Signature..."  Mesure_Signature
+"Time Signature"
+"Repeat Open"  Mesure_RenvDeb
+"Repeat Open"
+"Alternate Endings..."  Mesure_Repet
+"Alternate Endings"
+"Repeat Close..."  Mesure_RenvFin
+"Repeat Close"
+"Double Bar"  Mesure_DoubleBarre
+"Double Bar"
+"First"  Bar_First
+"First Bar"
+"Previous"  Bar_Previous
+"Previous Bar"
+"Go To..."  Bar_GoTo
+"Go To"
+"Next"  Bar_Next
+"Next Bar"
+"Last"  Bar_Last
+"Last Bar"
+"Insert Beat"  Beat_Insert
+"Insert Beat"
+"Delete Beat"  Beat_Delete
+"Delete Beat"
+"Copy Beat to the End"  Beat_CopyBeatToTheEnd
+"Copy Beat to the End"
+"Link Beat"  Beat_Link
+"Link Beat"
+"Move Note Up a String"  Note_MoveUp
+"Move Note Up a String"
+"Move Note Down a String"  Note_MoveDown
+"Move Note Down a String"
+"Up to one semitone"  Note_NSUp
+"Up to one semitone"
+"Down to one semitone"  Note_NSDown
+"Down to one semitone"
 
-// MN_000 : slots 1-11 titles of the main menus: File, Bar, Track, Note, Effects, Markers, Tools, Sound, View, Options, Help; later slots belong to the main window's commands
+// MN_000 : slots 1-11 titles of the main menus: File, Bar, Track, Note, Effects, Markers, Tools, Sound, View, Options, Help; slots 12-28 titles of submenus
 MN_000
 "&File"
 "&Bar"
@@ -534,3 +991,20 @@ MN_000
 "&View"
 "O&ptions"
 "&Help"
+"Import"
+"Export"
+"Beat Duration"
+"Note Duration"
+"Left Hand Fingering"
+"Right Hand Fingering"
+"Harmonic"
+"Slide"
+"Tremolo Picking"
+"Go To"
+"Play from the Marker"
+"Menus && Toolbars"
+"Language"
+"Help Language"
+"Open &Recent"
+"Dynamics"
+"Speed"

@@ -518,11 +518,468 @@ MN300_000
 -
 "Aucun repère"
 
-// MN400_000 : slots belong to the main window's commands
+// MN400_000 : the main window's commands, two slots each in the order of the program's command table: caption (the command's name follows as a label), then hint
 MN400_000
--
+"Ronde"  Duree_Accord_Ronde
+"Durée du temps (+/-)"
+"Blanche"  Duree_Accord_Blanche
+"Durée du temps (+/-)"
+"Noire"  Duree_Accord_Noire
+"Durée du temps (+/-)"
+"Croche"  Duree_Accord_Croche
+"Durée du temps (+/-)"
+"Double croche"  Duree_Accord_DCroche
+"Durée du temps (+/-)"
+"Triple croche"  Duree_Accord_TCroche
+"Durée du temps (+/-)"
+"Quadruple croche"  Duree_Accord_QCroche
+"Durée du temps (+/-)"
+"Pointée"  Duree_Accord_Pointe
+"Temps pointé (*)"
+"Ronde"  Duree_Note_Ronde
+"Durée de la note (Ctrl+'+/-')"
+"-3-"  Duree_Accord_Triolet_3
+"Temps en n-olet (/)"
+"-5-"  Duree_Accord_Triolet_5
+"Temps en n-olet (/)"
+"-6-"  Duree_Accord_Triolet_6
+"Temps en n-olet (/)"
+"-7-"  Duree_Accord_Triolet_7
+"Temps en n-olet (/)"
+"-9-"  Duree_Accord_Triolet_9
+"Temps en n-olet (/)"
+"-10-"  Duree_Accord_Triolet_10
+"Temps en n-olet (/)"
+"-11-"  Duree_Accord_Triolet_11
+"Temps en n-olet (/)"
+"-12-"  Duree_Accord_Triolet_12
+"Temps en n-olet (/)"
+"Blanche"  Duree_Note_Blanche
+"Durée de la note (Ctrl+'+/-')"
+"Noire"  Duree_Note_Noire
+"Durée de la note (Ctrl+'+/-')"
+"Croche"  Duree_Note_Croche
+"Durée de la note (Ctrl+'+/-')"
+"Double croche"  Duree_Note_DCroche
+"Durée de la note (Ctrl+'+/-')"
+"Triple croche"  Duree_Note_TCroche
+"Durée de la note (Ctrl+'+/-')"
+"Quadruple croche"  Duree_Note_QCroche
+"Durée de la note (Ctrl+'+/-')"
+"-13-"  Duree_Accord_Triolet_13
+"Temps en n-olet (/)"
+"Pointée"  Duree_Note_Pointe
+"Note pointée (Ctrl+*)"
+"N-olet"  Duree_Note_XTuplet
+"Note en n-olet (Ctrl+/)"
+"Lier la note"  Duree_Note_Liee
+"Lier la note"
+"Silence"  Duree_Accord_Silence
+"Silence"
+"&Nouveau..."  Fichier_Nouveau
+"Nouveau"
+"&Ouvrir..."  Fichier_Ouvrir
+"Ouvrir"
+"&Enregistrer"  Fichier_Enregistrer
+"Enregistrer"
+"Enregistrer &sous..."  Fichier_EnregistrerSous
+"Enregistrer sous"
+"&Informations..."  Fichier_Proprietes
+"Informations sur le morceau"
+"&MIDI..."  Fichier_Import_MIDI
+"MIDI"
+"Tablature &ASCII..."  Fichier_Import_ASCII
+"Tablature ASCII"
+"&MIDI..."  Fichier_Export_MIDI
+"MIDI"
+"Format Tablomatic 3.0..."  Fichier_Export_TX220
+"Format Tablomatic 3.0"
+"Tablature &ASCII..."  Fichier_Export_ASCII
+"Tablature ASCII"
+"&Configuration de l'impression..."  Fichier_Imp_Config
+"Configuration de l'impression"
+"&Aperçu avant impression..."  Fichier_Imp_Apercu
+"Aperçu avant impression"
+"Im&primer..."  Fichier_Imprimer
+"Imprimer"
+"&Quitter"  Fichier_Quitter
+"Quitter"
+"Préférences..."  Options_Preferences
+"Préférences"
+"E&xplorateur..."  Fichier_Parcourir
+"Explorateur de morceaux"
+"Rechercher sur le Web..."  Fichier_SearchOnTheWeb
+"Rechercher sur le Web"
+"Fichier WAVE..."  Fichier_Export_WAVE
+"Fichier WAVE"
+"Fichier image..."  Fichier_Export_BMP
+"Fichier image"
+"Configuration MIDI..."  Options_MIDISetup
+"Configuration MIDI"
+"Contrôle du volume..."  Options_ControlVolume
+"Contrôle du volume"
+"English"  Options_LangueAide_US
+"English"
+"Français"  Options_LangueAide_FR
+"Français"
+"Deutsch"  Options_LangueAide_DE
+"Deutsch"
+"Index"  Aide_Index
+"Index"
+"Rechercher les mises à jour"  Aide_TXOnline
+"Rechercher les mises à jour"
+"À propos de Tablomatic..."  Aide_APropos
+"À propos de Tablomatic"
+"x 0.50"  Tempo_Coef
+"Vitesse de lecture"
+"&Jouer depuis la position actuelle"  Lecture_JouerPosEC
+"Jouer depuis la position actuelle (Barre d'espace)"
+"Jouer depuis le &début"  Lecture_JouerDebut
+"Jouer depuis le début (Barre d'espace)"
+"Jouer la &mesure actuelle"  Lecture_JouerMesureEC
+"Jouer la mesure actuelle (Barre d'espace)"
+"&Arrêter"  Lecture_Stop
+"Arrêter (Barre d'espace)"
+"Aller au début"  Lecture_Debut
+"Aller au début"
+"Aller à la fin"  Lecture_Fin
+"Aller à la fin"
+"Reculer d'un pas"  Lecture_PasAPas_Ar
+"Reculer d'un pas"
+"Avancer d'un pas"  Lecture_PasAPas_Av
+"Avancer d'un pas"
+"Retour rapide"  Lecture_RetourRapide
+"Retour rapide"
+"Avance rapide"  Lecture_AvanceRapide
+"Avance rapide"
+"En &boucle"  Lecture_EnBoucle
+"En boucle"
+"Mé&tronome"  Lecture_Metronome
+"Métronome"
+"Décompte"  Lecture_CountDown
+"Décompte"
+"Jouer pendant la saisie"  Lecture_JouerPendantSaisie
+"Jouer pendant la saisie"
+"x 0.25"  Tempo_Coef025
+"x 0.25"
+"x 0.50"  Tempo_Coef050
+"x 0.50"
+"x 0.75"  Tempo_Coef075
+"x 0.75"
+"x 1.25"  Tempo_Coef125
+"x 1.25"
+"x 1.50"  Tempo_Coef150
+"x 1.50"
+"x 1.75"  Tempo_Coef175
+"x 1.75"
+"x 2.00"  Tempo_Coef200
+"x 2.00"
+"120"  Tempo_Tempo
+"Tempo"
+"Vue &multipiste"  Affichage_Vue_Multipiste
+"Vue multipiste"
+"Défilement &vertical"  Affichage_Scrolling_Vertical
+"Défilement vertical"
+"Défilement &horizontal"  Affichage_Scrolling_Horizontal
+"Défilement horizontal"
+"Espacement régulier dans la mesure éditée"  Affichage_Esp_Regulier
+"Espacement régulier dans la mesure éditée"
+"Toujours des proportions strictes"  Affichage_Proportions_Strictes
+"Toujours des proportions strictes"
+"Permuter la vue"  Affichage_PermuterVue
+"Permuter la vue"
+"Afficher les nuances"  Affichage_MontrerDynamique
+"Afficher les nuances"
+"Afficher « Laisser vibrer »"  Affichage_MontrerLetRing
+"Afficher « Laisser vibrer »"
+"Notation standard"  Affichage_StandardNotation
+"Notation standard"
+"Réinitialiser la position des menus && barres d'outils"  Affichage_ResetToolBars
+"Réinitialiser la position des menus & barres d'outils"
+"Personnaliser les barres d'outils..."  Affichage_CustomizeToolBars
+"Personnaliser les barres d'outils"
+"Manche"  Affichage_ToolBar_FretBoard
+"Manche"
+"Clavier"  Affichage_ToolBar_KeyBoard
+"Clavier"
+"Standard"  Affichage_ToolBar_TBStandard
+"Standard"
+"Mesure"  Affichage_ToolBar_TBBar
+"Mesure"
+"Note"  Affichage_ToolBar_TBNote
+"Note"
+"Durée du temps"  Affichage_ToolBar_TBBeatDuration
+"Durée du temps"
+"Durée de la note"  Affichage_ToolBar_TBNoteDuration
+"Durée de la note"
+"Nuance"  Affichage_ToolBar_TBDynamic
+"Nuance"
+"Effets"  Affichage_ToolBar_TBEffects
+"Effets"
+"Repères"  Affichage_ToolBar_TBMarkers
+"Repères"
+"Lecture"  Affichage_ToolBar_TBPlay
+"Lecture"
+"Affichage"  Affichage_ToolBar_TBView
+"Affichage"
+"Sélecteur de piste"  Affichage_ToolBar_TBTrackselector
+"Sélecteur de piste"
+"Tout afficher"  Affichage_ToolBar_All
+"Tout afficher"
+"Tout masquer"  Affichage_ToolBar_None
+"Tout masquer"
+"Positions par défaut"  Affichage_ToolBar_DefaultPosition
+"Positions par défaut"
+"Anciennes icônes des barres d'outils"  Affichage_TX3Buttons
+"Anciennes icônes des barres d'outils"
+"Style plat"  Affichage_XPStyle
+"Style plat"
+"&Annuler"  Edition_Annuler
+"Annuler"
+"&Rétablir"  Edition_Retablir
+"Rétablir"
+"Co&uper"  Edition_Couper
+"Couper"
+"&Copier"  Edition_Copier
+"Copier"
+"C&oller"  Edition_Coller
+"Coller"
+"Changement de table de mixage..."  Edition_Inserer_MixTableChange
+"Insérer un changement de table de mixage"
+"Propriétés..."  Track_Properties
+"Propriétés de la piste"
+"Ajouter..."  Track_Insert
+"Nouvelle piste"
+"Insérer"  Bar_Insert
+"Insérer"
+"Effacer..."  Bar_Clear
+"Effacer"
+"Supprimer"  Track_Remove
+"Supprimer"
+"Première"  Track_First
+"Première"
+"Précédente"  Track_Previous
+"Précédente"
+"Suivante"  Track_Next
+"Suivante"
+"Dernière"  Track_Last
+"Dernière"
+"<"  Track_GoToP
+"Piste précédente"
+"1"  Track_GoTo1
+"Piste 1"
+"2"  Track_GoTo2
+"Piste 2"
+"3"  Track_GoTo3
+"Piste 3"
+"4"  Track_GoTo4
+"Piste 4"
+"5"  Track_GoTo5
+"Piste 5"
+"6"  Track_GoTo6
+"Piste 6"
+"7"  Track_GoTo7
+"Piste 7"
+"8"  Track_GoTo8
+"Piste 8"
+">"  Track_GoToN
+"Piste suivante"
+"Insérer..."  Marker_Ajouter
+"Insérer un repère"
+"Liste..."  Marker_Liste
+"Liste des repères"
+"Précédent"  Marker_AllerPrec
+"Aller au repère précédent"
+"Suivant"  Marker_AllerSuiv
+"Aller au repère suivant"
+"Aller au repère"  Marker_AllerMarker
+"Aller au repère"
+"forte fortissimo"  Dynamic_fff
+"forte fortissimo"
+"fortissimo"  Dynamic_ff
+"fortissimo"
+"forte"  Dynamic_f
+"forte"
+"mezzo forte"  Dynamic_mf
+"mezzo forte"
+"mezzo piano"  Dynamic_mp
+"mezzo piano"
+"piano"  Dynamic_p
+"piano"
+"pianissimo"  Dynamic_pp
+"pianissimo"
+"Vibrato large"  EffetAccord_WideVibrato
+"Vibrato large"
+"Type de tiré (bend)..."  EffetNote_BendType
+"Effets de tiré (bend)"
+"Hammer-on / Pull-off"  EffetNote_HOPO
+"Hammer-on / Pull-off"
+"Glissé avec attaque"  EffetNote_ShiftSlide
+"Glissé avec attaque"
+"Glissé lié"  EffetNote_LegatoSlide
+"Glissé lié"
+"Glissé de sortie vers le bas"  EffetNote_SlideOutDown
+"Glissé de sortie vers le bas"
+"Glissé de sortie vers le haut"  EffetNote_SlideOutUp
+"Glissé de sortie vers le haut"
+"Glissé d'entrée par le bas"  EffetNote_SlideIntoBelow
+"Glissé d'entrée par le bas"
+"Glissé d'entrée par le haut"  EffetNote_SlideIntoAbove
+"Glissé d'entrée par le haut"
+"Note fantôme"  EffetNote_Sugeree
+"Note fantôme"
+"Note accentuée"  EffetNote_Accentued
+"Note accentuée"
+"Note étouffée"  EffetNote_DeadNote
+"Note étouffée"
+"Vibrato"  EffetNote_Vibrato
+"Vibrato"
+"Note d'agrément..."  EffetNote_Appogiature
+"Note d'agrément"
+"piano pianissimo"  Dynamic_ppp
+"piano pianissimo"
+"Balayage vers le bas..."  EffetAccord_BrushUp
+"Balayage vers le bas"
+"Balayage vers le haut..."  EffetAccord_BrushDown
+"Balayage vers le haut"
+"Tapping"  EffetAccord_Tapping
+"Tapping"
+"Slap"  EffetAccord_Slap
+"Slap"
+"Pop"  EffetAccord_Pop
+"Pop"
+"Harmonique naturelle"  EffetAccord_HarmN
+"Harmonique naturelle"
+"Harmonique artificielle"  EffetAccord_HarmA
+"Harmonique artificielle"
+"Laisser vibrer"  EffetNote_LetRing
+"Laisser vibrer"
+"Texte..."  Accord_Texte
+"Texte"
+"Accord..."  Accord_Diagramme
+"Accord"
+"Palm mute"  EffetNote_PM
+"Palm mute"
+"Fondu d'entrée"  EffetAccord_FadeIn
+"Fondu d'entrée"
+"Nuance sur tout le temps"  Dynamic_Accord
+"Nuance sur tout le temps"
+"Définir comme nuance par défaut"  Dynamic_SetDefault
+"Définir comme nuance par défaut"
+"Coup de médiator vers le haut"  EffetAccord_PickStroke_Up
+"Coup de médiator vers le haut"
+"Coup de médiator vers le bas"  EffetAccord_PickStroke_Down
+"Coup de médiator vers le bas"
+"T"  DoigteMG0
+"Doigté main gauche"
+"1"  DoigteMG1
+"Doigté main gauche"
+"2"  DoigteMG2
+"Doigté main gauche"
+"3"  DoigteMG3
+"Doigté main gauche"
+"4"  DoigteMG4
+"Doigté main gauche"
+"T"  DoigteMD0
+"Doigté main droite"
+"I"  DoigteMD1
+"Doigté main droite"
+"M"  DoigteMD2
+"Doigté main droite"
+"A"  DoigteMD3
+"Doigté main droite"
+"O"  DoigteMD4
+"Doigté main droite"
+"Staccato"  EffetNote_Staccato
+"Staccato"
+"Levier de vibrato..."  EffetAccord_TremoloBar
+"Levier de vibrato"
+"Trille..."  EffetNote_Trill
+"Trille"
+"Harmonique naturelle"  Effet_Note_Harmonic_Nat
+"Harmonique naturelle"
+"Harmonique artificielle (+5)"  Effet_Note_Harmonic_Art5
+"Harmonique artificielle (+5)"
+"Harmonique artificielle (+7)"  Effet_Note_Harmonic_Art7
+"Harmonique artificielle (+7)"
+"Harmonique artificielle (+12)"  Effet_Note_Harmonic_Art12
+"Harmonique artificielle (+12)"
+"Harmonique tapée"  Effet_Note_Harmonic_Tap
+"Harmonique tapée"
+"Harmonique pincée"  Effet_Note_Harmonic_Pitch
+"Harmonique pincée"
+"Semi-harmonique"  Effet_Note_Harmonic_Semi
+"Semi-harmonique"
+"Croche"  EffetNote_TremoloP1
+"Trémolo"
+"Double croche"  EffetNote_TremoloP2
+"Trémolo"
+"Triple croche"  EffetNote_TremoloP3
+"Trémolo"
+"Vérifier la durée des mesures"  Tools_CheckBarDuration
+"Vérifier la durée des mesures"
+"Sélecteur de laisser sonner..."  Tools_AssistantLetRing
+"Sélecteur de laisser sonner"
+"Sélecteur d'étouffements (palm mute)..."  Tools_AssistantPalmMute
+"Sélecteur d'étouffements (palm mute)"
+"Sélecteur de nuances..."  Tools_AssistantDynamic
+"Sélecteur de nuances"
+"Transposer..."  Tools_Transposer
+"Transposer"
+"Redécouper les temps en mesures"  Tools_Redecouper
+"Redécouper les temps en mesures"
+"Compléter ou raccourcir les mesures"  Tools_CompleterReduire
+"Compléter ou raccourcir les mesures"
+"Placement automatique des doigts..."  Tools_PlacementAuto
+"Placement automatique des doigts"
+"Assistant percussions"  Tools_PercussionAssistant
+"Assistant percussions"
+"Entraînement progressif..."  Tools_SpeedTrainer
+"Entraînement progressif"
+"Accordeur numérique..."  Tools_GuitarTuner
+"Accordeur de guitare numérique"
+"Gammes..."  Tools_Scales
+"Gammes"
+"Armure..."  Mesure_KeySignature
+"Armure"
+"Indication de mesure..."  Mesure_Signature
+"Indication de mesure"
+"Début de reprise"  Mesure_RenvDeb
+"Début de reprise"
+"Fins alternatives..."  Mesure_Repet
+"Fins alternatives"
+"Fin de reprise..."  Mesure_RenvFin
+"Fin de reprise"
+"Double barre"  Mesure_DoubleBarre
+"Double barre"
+"Première"  Bar_First
+"Première mesure"
+"Précédente"  Bar_Previous
+"Mesure précédente"
+"Aller à..."  Bar_GoTo
+"Aller à"
+"Suivante"  Bar_Next
+"Mesure suivante"
+"Dernière"  Bar_Last
+"Dernière mesure"
+"Insérer un temps"  Beat_Insert
+"Insérer un temps"
+"Supprimer le temps"  Beat_Delete
+"Supprimer le temps"
+"Copier le temps jusqu'à la fin"  Beat_CopyBeatToTheEnd
+"Copier le temps jusqu'à la fin"
+"Lier le temps"  Beat_Link
+"Lier le temps"
+"Déplacer la note d'une corde vers le haut"  Note_MoveUp
+"Déplacer la note d'une corde vers le haut"
+"Déplacer la note d'une corde vers le bas"  Note_MoveDown
+"Déplacer la note d'une corde vers le bas"
+"Monter d'un demi-ton"  Note_NSUp
+"Monter d'un demi-ton"
+"Descendre d'un demi-ton"  Note_NSDown
+"Descendre d'un demi-ton"
 
-// MN_000 : slots 1-11 titles of the main menus: File, Bar, Track, Note, Effects, Markers, Tools, Sound, View, Options, Help; later slots belong to the main window's commands
+// MN_000 : slots 1-11 titles of the main menus: File, Bar, Track, Note, Effects, Markers, Tools, Sound, View, Options, Help; slots 12-28 titles of submenus
 MN_000
 "&Fichier"
 "&Mesure"
@@ -535,3 +992,20 @@ MN_000
 "&Affichage"
 "Op&tions"
 "Ai&de"
+"Importer"
+"Exporter"
+"Durée du temps"
+"Durée de la note"
+"Doigté main gauche"
+"Doigté main droite"
+"Harmonique"
+"Glissé"
+"Trémolo"
+"Aller à"
+"Jouer depuis le repère"
+"Menus && barres d'outils"
+"Langue"
+"Langue de l'aide"
+"Fichiers &récents"
+"Nuances"
+"Vitesse"

@@ -40,21 +40,26 @@ int ExporterImage(const DemandeImage& demande, std::ostream& err) {
     options.Largeur = demande.largeur;
     options.Multipiste = demande.multipiste;
     options.Notation = demande.notation;
+    options.Echelle = demande.echelle;
+    if (!EcrireImagePartition(song, options, demande.sortie)) {
+        AfficherErreurFichier(err, demande.sortie, "MidiExp-EcritureFichierImpossibleEnregAb");
+        return 1;
+    }
+    return 0;
+}
+
+bool EcrireImagePartition(const cPartition& song, const OptionsImage& options, const std::string& chemin) {
     const RenduPartition rendu(song, reglages().ParamEcran[0], options);
     const Size taille = rendu.TailleImage();
-    // A scaled image is drawn at the same layout with every pixel `echelle` times finer, as on a
+    // A scaled image is drawn at the same layout with every pixel `Echelle` times finer, as on a
     // high-density screen.
-    QtCanvas canvas(taille.width, taille.height, demande.echelle);
+    QtCanvas canvas(taille.width, taille.height, options.Echelle);
     rendu.Dessiner(canvas);
     QImage image = *canvas.image();
     image.setDevicePixelRatio(1);
     const std::vector<std::uint8_t> png = EnPng(image);
     // The image replaces the target only once complete, as every file the program writes.
-    if (png.empty() || !EcrireFichierAtomique(demande.sortie, png)) {
-        AfficherErreurFichier(err, demande.sortie, "MidiExp-EcritureFichierImpossibleEnregAb");
-        return 1;
-    }
-    return 0;
+    return !png.empty() && EcrireFichierAtomique(chemin, png);
 }
 
 }  // namespace tablo

@@ -316,6 +316,29 @@ Reglages::Reglages() {
 std::string SectionEcran(int style) { return style == 0 ? "ParamEcran" : "ParamEcran_US" + std::to_string(style); }
 std::string SectionImp(int style) { return style == 0 ? "ParamImp" : "ParamImp_US" + std::to_string(style); }
 
+namespace {
+
+constexpr int kRecentFiles = 10;
+
+std::string RecentKey(int i) { return "MRUFiles" + std::to_string(i); }
+
+void ReadRecentFiles(const IniFile& ini, std::vector<std::string>& files) {
+    for (int i = 1; i <= kRecentFiles; ++i) {
+        const std::string path = ini.GetString(kConfig, RecentKey(i));
+        if (!path.empty()) files.push_back(path);
+    }
+}
+
+// Keys beyond the list's length are removed, so a shorter list never leaves old entries behind.
+void WriteRecentFiles(const std::vector<std::string>& files, IniFile& ini) {
+    for (int i = 1; i <= kRecentFiles; ++i) {
+        if (static_cast<size_t>(i) <= files.size()) ini.SetString(kConfig, RecentKey(i), files[size_t(i - 1)]);
+        else ini.Remove(kConfig, RecentKey(i));
+    }
+}
+
+}  // namespace
+
 void LireReglages(const IniFile& ini, Reglages& r) {
     r = Reglages();
     r.Config.Version = ini.GetInt(kGeneral, "Version", 0);
@@ -328,6 +351,7 @@ void LireReglages(const IniFile& ini, Reglages& r) {
     for (int s = 0; s < NbStyles; ++s) ReadRows(ini, SectionEcran(s), EcranRows(), r.ParamEcran[size_t(s)]);
     for (int s = 0; s < NbStyles; ++s) ReadRows(ini, SectionImp(s), ImpRows(), r.ParamImp[size_t(s)]);
     r.ChordsLib = ReadChordLibrary(ini);
+    ReadRecentFiles(ini, r.Config.MRUFiles);
 }
 
 void EcrireReglages(const Reglages& r, IniFile& ini) {
@@ -338,6 +362,7 @@ void EcrireReglages(const Reglages& r, IniFile& ini) {
     for (int s = 0; s < NbStyles; ++s) WriteRows(ini, SectionEcran(s), EcranRows(), r.ParamEcran[size_t(s)]);
     for (int s = 0; s < NbStyles; ++s) WriteRows(ini, SectionImp(s), ImpRows(), r.ParamImp[size_t(s)]);
     WriteChordLibrary(r.ChordsLib, ini);
+    WriteRecentFiles(r.Config.MRUFiles, ini);
 }
 
 int HelpLanguage(std::int32_t helpFile, const std::string& patch) {

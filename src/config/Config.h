@@ -93,6 +93,9 @@ struct cConfig {
     std::string SoundFont = "/usr/share/sounds/sf2/default-GM.sf2";
     std::int32_t SynthPolyphony = 64;
 
+    // "MRUFiles1".."MRUFiles10": recently opened or saved songs, newest first (UTF-8 paths).
+    std::vector<std::string> MRUFiles;
+
     // Dynamic given to new notes; 6 at every start, never stored.
     std::int32_t DynamiqueDefaut = 6;
 

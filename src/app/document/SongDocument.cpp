@@ -1,5 +1,7 @@
 #include "app/document/SongDocument.h"
 
+#include <cmath>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -39,10 +41,12 @@ void SongDocument::replaceSong(std::unique_ptr<cPartition> song) {
     display_->BarreV.Position = 0;
     display_->BarreH.Position = 0;
     editor_->RafraichirApresChargement();
+    if (listener_) listener_->songReplaced();
 }
 
 void SongDocument::newSong() {
     auto fresh = std::make_unique<cPartition>();
+    openedPath_.clear();
     replaceSong(std::move(fresh));
 }
 
@@ -50,6 +54,13 @@ ResultatFichier SongDocument::open(const std::string& path) {
     auto fresh = std::make_unique<cPartition>();
     const ResultatFichier r = OuvrirPartition(path, *fresh);
     if (!r.ok) return r;
+    openedPath_ = path;
+    // A song of an older version is saved in the current format, so never under the name of the
+    // file it came from: whatever that file's extension, it is saved as ".tx4".
+    if (r.version < Version400 && !fresh->CheminFichier.ends_with(".tx4")) {
+        fresh->CheminFichier = std::filesystem::path(fresh->CheminFichier).replace_extension(".tx4").string();
+        fresh->NomFichier = std::filesystem::path(fresh->CheminFichier).filename().string();
+    }
     replaceSong(std::move(fresh));
     // A song converted from an older version counts as changed, so closing offers to save it
     // under its new ".tx4" name.
@@ -66,6 +77,7 @@ ResultatFichier SongDocument::recoverBackup(const std::string& path) {
     if (!r.ok) return r;
     fresh->CheminFichier.clear();
     fresh->NomFichier.clear();
+    openedPath_.clear();
     replaceSong(std::move(fresh));
     // The recovered work was never saved: closing must ask about it.
     song_->Modifiee = true;
@@ -82,6 +94,7 @@ ResultatFichier SongDocument::save() {
 ResultatFichier SongDocument::saveAs(const std::string& path) {
     const ResultatFichier r = EnregistrerPartition(*song_, path);
     if (r.ok) {
+        openedPath_ = path;
         song_->CheminFichier = path;
         song_->NomFichier = std::filesystem::path(path).filename().string();
         song_->Modifiee = false;
@@ -108,6 +121,15 @@ void SongDocument::stopPlayback() {
 
 void SongDocument::startPlayback() {
     if (listener_) listener_->startPlayback();
+}
+
+void SongDocument::playOptionsChanged() {
+    if (listener_) listener_->playOptionsChanged();
+    notifyStatus();
+}
+
+int PlayOptions::effectiveTempo(int tempo) const {
+    return factorOn ? static_cast<int>(std::nearbyint(tempo * factor / 100.0)) : tempo;
 }
 
 void SongDocument::JouerAccordCourant() {

@@ -29,6 +29,19 @@ public:
     virtual void stopPlayback() {}
     // Playback should start from the main play button's command.
     virtual void startPlayback() {}
+    // The loop, metronome, count-down or tempo factor changed: the player must follow.
+    virtual void playOptionsChanged() {}
+    // A different song is shown (new, opened): panels sized to it, marker menus rebuilt.
+    virtual void songReplaced() {}
+};
+
+// How the song is played, as the play commands set it.
+struct PlayOptions {
+    bool loop = false;
+    bool factorOn = false;  // `Tempo_Coef`
+    int factor = 50;        // hundredths, the last factor chosen
+    // The tempo the player plays at, for the song's own tempo.
+    int effectiveTempo(int tempo) const;
 };
 
 // Dialogs that answer Cancel to everything: the document before a window gives it real ones.
@@ -61,6 +74,8 @@ public:
     const cAffichage& display() const { return *display_; }
     Editor& editor() { return *editor_; }
     cUndoRedo& undo() { return undo_; }
+    bool undoPossible() const { return editor_->UndoActif(); }
+    bool redoPossible() const { return editor_->RedoActif(); }
     cPartition& clipboardSong() { return clipboard_; }
     cPartition& workSong() { return work_; }
 
@@ -78,6 +93,9 @@ public:
     // Saves to the song's own file; fails with "Fichier-SansNom" when it has none.
     ResultatFichier save();
     ResultatFichier saveAs(const std::string& path);
+    // The file the song was read from or last written to; empty for a new song. Saving to another
+    // file (an older version's song renamed to ".tx4") must ask before replacing it.
+    const std::string& openedPath() const { return openedPath_; }
     // Whether closing must ask to save: changed, and touched since it was created or loaded.
     bool unsavedChanges() const { return song_->Modifiee && !song_->Vierge; }
 
@@ -93,6 +111,9 @@ public:
     bool playWhileEntering = false;
     // The beat duration the next new dynamic starts from ("Dynamic_SetDefault").
     int defaultDynamic = DynamiqueDefaut;
+    PlayOptions playOptions;
+    // Tells the listener that playOptions changed.
+    void playOptionsChanged();
 
     // --- playback flag: the document owns it, the display and the model read it ---
     bool playing() const { return playing_; }
@@ -144,6 +165,7 @@ private:
     std::unique_ptr<Editor> editor_;
     std::unique_ptr<DocumentContext> context_;  // the model asks it what only the document knows
     DocumentListener* listener_ = nullptr;
+    std::string openedPath_;
     bool chiffreEnAttente_ = false;
     bool playing_ = false;
 };

@@ -1,6 +1,10 @@
 #include "app/window/MainWindow.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QToolBar>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFrame>
@@ -14,11 +18,17 @@
 #include <QVBoxLayout>
 
 #include "app/commands/CursorMoves.h"
+#include "app/commands/EditCommands.h"
+#include "app/commands/FileCommands.h"
+#include "app/window/CommandActions.h"
+#include "app/window/MainMenus.h"
+#include "app/ImageExport.h"
 #include "app/document/Session.h"
 #include "app/window/ParentOwned.h"
 #include "app/window/ScoreArea.h"
 #include "app/window/ScoreView.h"
 #include "config/Config.h"
+#include "config/IniFile.h"
 #include "config/Language.h"
 #include "config/MessageBox.h"
 #include "config/Settings.h"
@@ -56,7 +66,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent)
     playback_->player().DefinirEcouteur(this);
     CreerPanneaux();
     CreerBarreEtat();
-    CreerActions();
+    createCommands();
     const QRect ecran = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 800);
     resize(std::min(1280, ecran.width()), std::min(860, ecran.height()));
     RegleHauteurPanneauBas(false);
@@ -83,9 +93,14 @@ void MainWindow::CreerPanneaux() {
     hautPile->setSpacing(0);
     scoreArea_ = ParentOwned<ScoreArea>(haut.get(), *doc_);
     hautPile->addWidget(scoreArea_, 1);
-    auto barrePistes = std::make_unique<QWidget>();
-    CreerSelecteurPistes(barrePistes.get());
-    hautPile->addWidget(barrePistes.release());
+    // The middle dock: the effects and track selector toolbars, between the score and the panel.
+    auto milieu = std::make_unique<QWidget>();
+    auto ligne = std::make_unique<QHBoxLayout>();
+    ligne->setContentsMargins(2, 0, 2, 0);
+    ligne->setSpacing(6);
+    milieu->setLayout(ligne.release());
+    middleDock_ = milieu.get();
+    hautPile->addWidget(milieu.release());
     haut->setLayout(hautPile.release());
     separateur_->addWidget(haut.release());
 
@@ -109,29 +124,6 @@ void MainWindow::CreerPanneaux() {
     centre->setLayout(pile.release());
     setCentralWidget(centre.release());
     scoreArea_->view()->setFocus();
-}
-
-void MainWindow::CreerSelecteurPistes(QWidget* parent) {
-    auto ligne = std::make_unique<QHBoxLayout>();
-    ligne->setContentsMargins(4, 2, 4, 2);
-    ligne->setSpacing(2);
-    for (int i = 0; i < 10; ++i) {
-        auto* bouton = ParentOwned<QToolButton>(parent);
-        bouton->setText(i == 0 ? "<" : i == 9 ? ">" : QString::number(i));
-        bouton->setAutoRaise(true);
-        bouton->setCheckable(i >= 1 && i <= 8);
-        bouton->setFocusPolicy(Qt::NoFocus);
-        selecteur_[static_cast<size_t>(i)] = bouton;
-        ligne->addWidget(bouton);
-        connect(bouton, &QToolButton::clicked, this, [this, i] {
-            if (i == 0) DeplacerCurseur(*doc_, Groupe::Pistes, Sens::Precedent);
-            else if (i == 9) DeplacerCurseur(*doc_, Groupe::Pistes, Sens::Suivant);
-            else DeplacerCurseur(*doc_, Groupe::Pistes, Sens::AllerA, i);
-            scoreArea_->view()->setFocus();
-        });
-    }
-    ligne->addStretch(1);
-    parent->setLayout(ligne.release());
 }
 
 void MainWindow::RegleHauteurPanneauBas(bool sansLimite) {
@@ -181,20 +173,24 @@ void MainWindow::statusChanged() {
 }
 
 void MainWindow::MajSelecteurPistes() {
+    commands_->refresh();
+    // The track buttons name their track; the tempo button shows the tempo.
     const cPartition& song = doc_->song();
-    const int courante = song.Curseur.Piste;
-    selecteur_[0]->setEnabled(courante > 1);
-    selecteur_[9]->setEnabled(courante < song.NbPistes());
     for (int i = 1; i <= 8; ++i) {
-        QToolButton* bouton = selecteur_[static_cast<size_t>(i)];
         const cPiste* piste = song.Piste(i);
-        bouton->setEnabled(piste != nullptr);
-        bouton->setToolTip(piste ? DepuisCp1252(piste->Nom) : QString());
-        bouton->setChecked(i == courante);
+        commands_->action("Track_GoTo" + std::to_string(i))->setToolTip(piste ? DepuisCp1252(piste->Nom) : QString());
     }
+    commands_->action("Tempo_Tempo")->setText(QString::number(song.Tempo));
+    const Command& coef = *findCommand("Tempo_Coef");
+    for (const Command& c : commandTable())
+        if (c.family == Family::TempoFactor && c.tag == doc_->playOptions.factor)
+            commands_->action(coef.name)->setText(CommandActions::caption(c));
 }
 
-void MainWindow::scoreChanged(bool everything) { scoreArea_->refresh(everything); }
+void MainWindow::scoreChanged(bool everything) {
+    scoreArea_->refresh(everything);
+    if (everything) MajSelecteurPistes();
+}
 
 // ---------------------------------------------------------------- playback
 
@@ -215,6 +211,32 @@ void MainWindow::startPlayback() {
 }
 
 void MainWindow::stopPlayback() { playback_->player().Arreter(); }
+
+void MainWindow::playOptionsChanged() {
+    cMidi& lecteur = playback_->player();
+    const cConfig& config = reglages().Config;
+    const PlayOptions& o = doc_->playOptions;
+    lecteur.SetEnBoucle(o.loop);
+    lecteur.SetMetronome(config.Metronome);
+    lecteur.SetCountDown(config.CountDown);
+    const int tempo = doc_->song().Tempo;
+    if (o.factorOn) lecteur.ChoisirCoefficient(o.factor / 100.0, tempo);
+    else if (lecteur.CoefActif()) lecteur.BasculerCoefficient(tempo);
+    if (doc_->playing()) tempoAffiche_ = lecteur.TempoAffiche();
+    MajSelecteurPistes();
+}
+
+void MainWindow::playFromMarker(int marker) {
+    if (doc_->playing()) doc_->stopPlayback();
+    playback_->ensureAudio();
+    if (playback_->reportProblemOnce())
+        ShowMessageBox(Remplacer(Translate("Gene-AucunSon"), playback_->problem()), TypeMessage::Avertissement);
+    const int m = measureOfMarker(doc_->song(), marker);
+    if (m > 0) DeplacerCurseur(*doc_, Groupe::Mesures, Sens::AllerA, m);
+    playback_->player().Lecture_JouerMarker(doc_->song(), marker);
+    tempoAffiche_ = playback_->player().TempoAffiche();
+    doc_->setPlaying(playback_->player().EnLecture());
+}
 
 void MainWindow::playBeat() {
     playback_->ensureAudio();
@@ -243,81 +265,182 @@ void MainWindow::TempoAffiche(int tempo) {
 
 void MainWindow::ErreurSortie(const std::string& message) { ShowMessageBox(message, TypeMessage::Erreur); }
 
-// ---------------------------------------------------------------- commands of this window
+// ---------------------------------------------------------------- commands
 
-void MainWindow::CreerActions() {
-    const auto ajouter = [this](const QKeySequence& touches, auto&& effet) {
-        auto* action = ParentOwned<QAction>(this);
-        action->setShortcut(touches);
-        action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, this, effet);
-        addAction(action);
-    };
-    ajouter(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { doc_->editor().Annuler(); });
-    ajouter(QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Z), [this] { doc_->editor().Retablir(); });
-    ajouter(QKeySequence(Qt::CTRL | Qt::Key_S), [this] { Enregistrer(); });
-    ajouter(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { Ouvrir(); });
-    ajouter(QKeySequence(Qt::CTRL | Qt::Key_N), [this] {
-        if (DemanderEnregistrement()) doc_->newSong();
+void MainWindow::createCommands() {
+    commands_ = std::make_unique<CommandActions>(*this, *doc_, *this);
+    commands_->setAfterRun([this] {
+        MajSelecteurPistes();
+        scoreArea_->view()->setFocus();
     });
+    MenuHandlers handlers;
+    handlers.openRecent = [this](const std::string& path) {
+        openRecentCommand(*doc_, *this, path);
+        menus_->rebuildRecentFiles(reglages().Config.MRUFiles);
+    };
+    handlers.goToMarker = [this](int marker) {
+        Command goTo = *findCommand("Marker_AllerMarker");
+        goTo.tag = marker;
+        runCommand(*doc_, *this, goTo);
+    };
+    handlers.playFromMarker = [this](int marker) { playFromMarker(marker); };
+    handlers.switchLanguage = [this](const std::string& name) { switchLanguage(name); };
+    menus_ = std::make_unique<MainMenus>(*this, *commands_, std::move(handlers), session_.Base() + "/txl");
+    auto* ligne = static_cast<QHBoxLayout*>(middleDock_->layout());
+    ligne->addWidget(menus_->effectsBar());
+    ligne->addWidget(menus_->trackBar());
+    ligne->addStretch(1);
+    menus_->effectsBar()->setMovable(false);
+    menus_->trackBar()->setMovable(false);
+    scoreArea_->view()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(scoreArea_->view(), &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { menus_->scorePopup()->popup(scoreArea_->view()->mapToGlobal(at)); });
+    restoreToolbars();
+    menus_->rebuildRecentFiles(reglages().Config.MRUFiles);
+    menus_->rebuildMarkers(doc_->song());
+    menus_->rebuildLanguages(reglages().Config.PatcheLangue);
+    menus_->syncToolbarChecks();
 }
 
-void MainWindow::Ouvrir() {
-    if (!DemanderEnregistrement()) return;
+void MainWindow::restoreToolbars() {
+    const IniFile& ini = fichierReglages();
+    const std::string state = ini.GetString("ToolBars", "State");
+    if (!state.empty()) restoreState(QByteArray::fromBase64(QByteArray::fromStdString(state)));
+    menus_->effectsBar()->setVisible(ini.GetBool("ToolBars", "Effects", true));
+    menus_->trackBar()->setVisible(ini.GetBool("ToolBars", "TrackSelector", true));
+}
+
+void MainWindow::saveToolbars() {
+    IniFile& ini = fichierReglages();
+    if (forgetToolbars_) {
+        for (const char* key : {"State", "Effects", "TrackSelector"}) ini.Remove("ToolBars", key);
+        return;
+    }
+    ini.SetString("ToolBars", "State", saveState().toBase64().toStdString());
+    ini.SetBool("ToolBars", "Effects", !menus_->effectsBar()->isHidden());
+    ini.SetBool("ToolBars", "TrackSelector", !menus_->trackBar()->isHidden());
+}
+
+void MainWindow::toolbarCommand(const Command& c) {
+    switch (static_cast<ToolbarOp>(c.param)) {
+    case ToolbarOne: {
+        QToolBar* t = menus_->toolbar(c.tag);
+        t->setVisible(t->isHidden());
+        break;
+    }
+    case ToolbarAll: menus_->showAll(true); break;
+    case ToolbarNone: menus_->showAll(false); break;
+    case ToolbarDefault: menus_->defaultPositions(); break;
+    case ToolbarReset:
+        forgetToolbars_ = true;
+        ShowMessageBox(Translate("Gene-ResetToolBars"), TypeMessage::Information);
+        break;
+    default: break;
+    }
+    menus_->syncToolbarChecks();
+}
+
+void MainWindow::windowCommand(const Command& c) {
+    if (c.family == Family::Toolbar) return toolbarCommand(c);
+    if (c.family == Family::File && c.param == FileQuit) {
+        close();
+        return;
+    }
+    switch (static_cast<WindowOp>(c.param)) {
+    case WindowSwapPanels: swapPanels(); break;
+    case WindowAbout: showAbout(); break;
+    }
+}
+
+void MainWindow::swapPanels() {
+    const QList<int> sizes = separateur_->sizes();
+    separateur_->insertWidget(0, separateur_->widget(1));
+    separateur_->setSizes({sizes.value(1), sizes.value(0)});
+    separateur_->setStretchFactor(0, separateur_->widget(0) == panneauBas_ ? 0 : 1);
+    separateur_->setStretchFactor(1, separateur_->widget(1) == panneauBas_ ? 0 : 1);
+}
+
+void MainWindow::showAbout() {
+    QMessageBox::about(this, commands_->action("Aide_APropos")->text().remove('&'),
+                       "<h3>Tablomatic</h3><p>Guitar tablature and standard notation editor.</p>");
+}
+
+std::string MainWindow::chooseOpenFile(const std::string& folder) {
     const QString filtre = Texte("Fichier-Tablomatic") + " (*.tx4 *.tx3 *.txp *.TX4 *.TX3 *.TXP);;" +
                            Texte("Fichier-TousLesFichiers") + " (*)";
-    const QString chemin =
-        QFileDialog::getOpenFileName(this, QString(), QString::fromStdString(reglages().Config.Repertoire), filtre);
-    if (chemin.isEmpty()) return;
-    const ResultatFichier r = doc_->open(chemin.toStdString());
-    if (!r.ok) ShowMessageBox(Translate(r.cleMessage), TypeMessage::Erreur);
-    RegleHauteurPanneauBas(false);
+    const QString chemin = QFileDialog::getOpenFileName(this, QString(), QString::fromStdString(folder), filtre);
+    activateWindow();  // without a window manager nobody gives the keyboard back after a dialog
+    return chemin.toStdString();
 }
 
-bool MainWindow::Enregistrer() {
-    if (doc_->song().CheminFichier.empty()) return EnregistrerSous();
-    const ResultatFichier r = doc_->save();
-    if (!r.ok) ShowMessageBox(Translate(r.cleMessage), TypeMessage::Erreur);
-    return r.ok;
-}
-
-bool MainWindow::EnregistrerSous() {
-    const QString filtre = Texte("Fichier-Tablomatic") + " (*.tx4)";
-    QString chemin = QFileDialog::getSaveFileName(this, QString(), QString::fromStdString(reglages().Config.Repertoire), filtre);
-    if (chemin.isEmpty()) return false;
-    if (!chemin.endsWith(".tx4", Qt::CaseInsensitive)) chemin += ".tx4";
-    const ResultatFichier r = doc_->saveAs(chemin.toStdString());
-    if (!r.ok) ShowMessageBox(Translate(r.cleMessage), TypeMessage::Erreur);
-    return r.ok;
-}
-
-bool MainWindow::DemanderEnregistrement() {
-    if (!doc_->unsavedChanges()) return true;
-    const std::string nom = doc_->song().NomFichier.empty() ? Translate("Fichier-SansNom") : doc_->song().NomFichier;
-    switch (ShowMessageBox(Remplacer(Translate("Fichier-EnregistrerModif"), "#1", nom), TypeMessage::Confirmation,
-                           Boutons::OuiNonAnnuler, Bouton::Oui)) {
-    case Bouton::Oui: return Enregistrer();
-    case Bouton::Non: return true;
-    default: return false;
+std::string MainWindow::chooseSaveFile(FileKind kind, const std::string& suggested) {
+    QString filtre;
+    switch (kind) {
+    case FileKind::Song: filtre = Texte("Fichier-Tablomatic") + " (*.tx4)"; break;
+    case FileKind::SongVersion3: filtre = Texte("Fichier-Tablomatic300") + " (*.tx3)"; break;
+    case FileKind::Midi: filtre = Texte("Fichier-MIDI") + " (*.mid)"; break;
+    case FileKind::Wave: filtre = "WAVE (*.wav)"; break;
+    case FileKind::Image: filtre = "PNG (*.png)"; break;
     }
+    // A bare name starts in the songs folder; a song's own path in its folder.
+    QString depart = QString::fromStdString(suggested);
+    if (!suggested.empty() && !suggested.starts_with('/'))
+        depart = QString::fromStdString(reglages().Config.Repertoire) + "/" + depart;
+    if (suggested.empty()) depart = QString::fromStdString(reglages().Config.Repertoire);
+    // The overwrite question is the program's own, asked after the dialog.
+    const QString chemin =
+        QFileDialog::getSaveFileName(this, QString(), depart, filtre, nullptr, QFileDialog::DontConfirmOverwrite);
+    activateWindow();
+    return chemin.toStdString();
+}
+
+bool MainWindow::writeImage(const cPartition& song, const std::string& path) {
+    return EcrireImagePartition(song, OptionsImage{}, path);
+}
+
+void MainWindow::songReplaced() {
+    RegleHauteurPanneauBas(false);
+    if (menus_) {
+        menus_->rebuildMarkers(doc_->song());
+        menus_->rebuildRecentFiles(reglages().Config.MRUFiles);
+    }
+}
+
+void MainWindow::switchLanguage(const std::string& name) {
+    if (!ChargerPatchConnu(session_.Base() + "/txl", name)) return;
+    reglages().Config.PatcheLangue = name;
+    applyTexts();
+}
+
+void MainWindow::applyTexts() {
+    langue().LoadMainWindowMessages();
+    commands_->applyTexts();
+    menus_->applyTexts();
+    menus_->rebuildMarkers(doc_->song());
+    menus_->rebuildLanguages(reglages().Config.PatcheLangue);
+    doc_->relayoutAll();
+    statusChanged();
 }
 
 // ---------------------------------------------------------------- life cycle
 
 void MainWindow::PremiereActivation(const std::string& fichier) {
     tablo::PremiereActivation(*doc_, session_, fichier);
+    if (!doc_->song().CheminFichier.empty()) addRecentFile(reglages().Config.MRUFiles, doc_->song().CheminFichier);
+    songReplaced();
     RegleHauteurPanneauBas(false);
     activateWindow();
     scoreArea_->view()->setFocus();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!DemanderEnregistrement()) {
+    if (!DemanderEnregistrement(*doc_, *this)) {
         event->ignore();
         return;
     }
     // `FormClose`: playback stops and this run is marked as ended normally.
     doc_->stopPlayback();
+    saveToolbars();
     session_.MarquerOuvert(false);
     event->accept();
 }

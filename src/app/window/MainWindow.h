@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 
+#include "app/commands/CommandHost.h"
 #include "app/document/Playback.h"
 #include "app/document/SongDocument.h"
 #include "app/window/QtDispatcher.h"
@@ -15,13 +16,15 @@ class QToolButton;
 
 namespace tablo {
 
+class CommandActions;
+class MainMenus;
 class ScoreArea;
 class Session;
 
 // `TMainForm`, the editor's window: a shell over the song document. It lays out the panels
 // (score, track selector, the lower panel that will hold the mixer and the track overview) and the
 // status bar, and refreshes them when the document says so; keys and commands act on the document.
-class MainWindow : public QMainWindow, public DocumentListener, public EcouteurLecture {
+class MainWindow : public QMainWindow, public DocumentListener, public EcouteurLecture, public CommandHost {
     Q_OBJECT
 public:
     explicit MainWindow(Session& session, QWidget* parent = nullptr);
@@ -39,6 +42,17 @@ public:
     void startPlayback() override;
     void stopPlayback() override;
     void playBeat() override;
+    void playOptionsChanged() override;
+    void songReplaced() override;
+
+    // --- CommandHost ---
+    std::string chooseOpenFile(const std::string& folder) override;
+    std::string chooseSaveFile(FileKind kind, const std::string& suggested) override;
+    bool writeImage(const cPartition& song, const std::string& path) override;
+    void windowCommand(const Command& command) override;
+
+    CommandActions& commands() { return *commands_; }
+    MainMenus& menus() { return *menus_; }
 
     // --- EcouteurLecture: the player's notices, on this thread ---
     void PositionLecture(int mesure, int accord, bool nouvelleMesure) override;
@@ -55,15 +69,18 @@ protected:
 private:
     void CreerPanneaux();
     void CreerBarreEtat();
-    void CreerSelecteurPistes(QWidget* parent);
-    void CreerActions();
+    void createCommands();
     void MajSelecteurPistes();
-    void Ouvrir();
-    bool Enregistrer();
-    bool EnregistrerSous();
-    // `DemanderEnregistrement`: true when the current song may be discarded.
-    bool DemanderEnregistrement();
     void RegleHauteurPanneauBas(bool sansLimite);
+    void restoreToolbars();
+    void saveToolbars();
+    void toolbarCommand(const Command& command);
+    void swapPanels();
+    void playFromMarker(int marker);
+    // Switches the language patch and shows every text of the window in it at once.
+    void switchLanguage(const std::string& name);
+    void applyTexts();
+    void showAbout();
 
     Session& session_;
     std::unique_ptr<SongDocument> doc_;
@@ -75,7 +92,10 @@ private:
     QWidget* panneauBas_ = nullptr;              // RzPanel_FenetreBas
     std::array<QLabel*, 5> panes_{};             // Status_Pos, _Time, _BarIs, _Track, _Title
     QLabel* iconeMesure_ = nullptr;
-    std::array<QToolButton*, 10> selecteur_{};   // "<", "1".."8", ">"
+    QWidget* middleDock_ = nullptr;              // the effects and track selector toolbars
+    std::unique_ptr<CommandActions> commands_;
+    std::unique_ptr<MainMenus> menus_;
+    bool forgetToolbars_ = false;                // "reset positions": the next start uses the defaults
 };
 
 }  // namespace tablo

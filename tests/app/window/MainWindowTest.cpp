@@ -2,11 +2,17 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <filesystem>
 
+#include "app/BaseFolder.h"
 #include "app/document/Session.h"
+#include "app/window/CommandActions.h"
+#include "app/window/MainMenus.h"
 #include "app/window/MainWindow.h"
 #include "app/window/ScoreArea.h"
 #include "app/window/ScoreView.h"
@@ -167,6 +173,51 @@ TEST_F(Fenetre, TheScoreIsPaintedWithTheCursor) {
     for (int y = 0; y < image.height(); y += 2)
         for (int x = 0; x < image.width(); x += 2) encre += image.pixelColor(x, y).lightness() < 128;
     EXPECT_GT(encre, 200) << "staff lines and the fret are drawn";
+}
+
+TEST_F(Fenetre, SingleLetterShortcutsActOnTheScore) {
+    Taper("5");
+    QTest::keyClick(vue(), Qt::Key_L);  // "Link Note"
+    EXPECT_EQ(song().Cellule(1, 1)->Accord(1)->Note(1)->Genre, NoteLiee);
+    QTest::keyClick(vue(), Qt::Key_R);  // "Rest"
+    EXPECT_EQ(song().Cellule(1, 1)->Accord(1)->Etat, 2);
+    QTest::keyClick(vue(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(song().Cellule(1, 1)->Accord(1)->Note(1)->Genre, NoteLiee) << "one undo step each";
+}
+
+TEST_F(Fenetre, HidingEveryToolbarKeepsTheMenuBarAndUnchecksTheToolbarCommands) {
+    QAction* none = fenetre_->commands().action("Affichage_ToolBar_None");
+    none->trigger();
+    for (int tag = 1; tag <= 11; ++tag) EXPECT_TRUE(fenetre_->menus().toolbar(tag)->isHidden()) << tag;
+    EXPECT_FALSE(fenetre_->menuBar()->isHidden());
+    EXPECT_FALSE(fenetre_->commands().action("Affichage_ToolBar_TBStandard")->isChecked());
+    QAction* play = fenetre_->commands().action("Affichage_ToolBar_TBPlay");
+    ASSERT_TRUE(play->isEnabled());
+    play->trigger();
+    EXPECT_FALSE(fenetre_->menus().toolbar(9)->isHidden());
+    EXPECT_TRUE(fenetre_->commands().action("Affichage_ToolBar_TBPlay")->isChecked());
+}
+
+TEST_F(Fenetre, TheLanguageMenuSwitchesEveryTextAtOnce) {
+    PeuplerDossierBase(base_.Chemin(), TABLO_SHARE);
+    fenetre_->menus().rebuildLanguages("English");
+    QMenu* options = nullptr;
+    for (QAction* a : fenetre_->menuBar()->actions())
+        if (a->menu() && a->text() == "O&ptions") options = a->menu();
+    ASSERT_NE(options, nullptr);
+    QAction* francais = nullptr;
+    for (QAction* a : options->actions())
+        if (a->menu() && a->text() == "Language")
+            for (QAction* l : a->menu()->actions())
+                if (l->text() == QString::fromUtf8("Français")) francais = l;
+    ASSERT_NE(francais, nullptr) << "the language submenu lists the patches";
+    francais->trigger();
+    EXPECT_EQ(reglages().Config.PatcheLangue, "Français");
+    EXPECT_EQ(fenetre_->menuBar()->actions().front()->text(), "&Fichier");
+    EXPECT_EQ(fenetre_->commands().action("Duree_Accord_Silence")->text(), "Silence");
+    EXPECT_EQ(fenetre_->TextePane(2).toStdString(), Translate("Gene-MesureIncomplete"));
+    EXPECT_NE(Translate("Gene-MesureIncomplete"), "Measure too short");
+    langue().ChargerFichier(std::string(TABLO_SHARE) + "/txl/English.txl");
 }
 
 }  // namespace

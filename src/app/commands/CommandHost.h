@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+namespace tablo {
+
+class cMidi;
+class cPartition;
+struct Command;
+
+// What a file chooser is asked for: it sets the filter and the default extension.
+enum class FileKind { Song, SongVersion3, Midi, Wave, Image };
+
+// What the commands need from the window that shows them. Tests answer with a scripted fake;
+// every call has a harmless default so that a fake overrides only what it scripts.
+class CommandHost {
+public:
+    virtual ~CommandHost() = default;
+    // The open dialog in `folder`: the chosen path, or empty when cancelled.
+    virtual std::string chooseOpenFile(const std::string& /*folder*/) { return {}; }
+    // The save dialog of `kind`, preset with `suggested` (a full path or a bare name): the chosen
+    // path, or empty when cancelled. The dialog itself never asks about overwriting.
+    virtual std::string chooseSaveFile(FileKind /*kind*/, const std::string& /*suggested*/) { return {}; }
+    // Draws the score into an image file; false when it could not be written.
+    virtual bool writeImage(const cPartition& /*song*/, const std::string& /*path*/) { return false; }
+    // A command only the window can carry out (toolbars, panels, the about box, closing).
+    virtual void windowCommand(const Command& /*command*/) {}
+};
+
+}  // namespace tablo

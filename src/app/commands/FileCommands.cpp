@@ -1,0 +1,191 @@
+#include "app/commands/FileCommands.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "app/document/SongDocument.h"
+#include "config/Config.h"
+#include "config/Language.h"
+#include "config/MessageBox.h"
+#include "config/Settings.h"
+#include "files/SongFile.h"
+#include "model/Text.h"
+#include "sound/ExportMidi.h"
+#include "sound/RenduWav.h"
+
+namespace tablo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string extensionOf(FileKind kind) {
+    switch (kind) {
+    case FileKind::Song: return ".tx4";
+    case FileKind::SongVersion3: return ".tx3";
+    case FileKind::Midi: return ".mid";
+    case FileKind::Wave: return ".wav";
+    case FileKind::Image: return ".png";
+    }
+    return {};
+}
+
+bool exists(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && fs::exists(path, ec);
+}
+
+void reportWriteFailure(const ResultatFichier& r) {
+    ShowMessageBox(Translate(r.cleMessage.empty() ? "MidiExp-EcritureFichierImpossibleEnregAb" : r.cleMessage),
+                   TypeMessage::Erreur);
+}
+
+// Remembers a file that was opened or saved at the top of the recent files.
+void remember(const std::string& path) {
+    if (exists(path)) addRecentFile(reglages().Config.MRUFiles, path);
+}
+
+// Saves under a new name: the dialog (preset with `suggested`), the overwrite question unless the
+// path is the song's own file, then the write. A failed write keeps the previous name.
+bool saveUnder(SongDocument& doc, CommandHost& host, const std::string& suggested) {
+    std::string path = host.chooseSaveFile(FileKind::Song, suggested);
+    if (path.empty()) return false;
+    if (!fs::path(path).has_extension()) path += ".tx4";
+    if (path != doc.song().CheminFichier && !confirmOverwrite(path)) return false;
+    const ResultatFichier r = doc.saveAs(path);
+    if (!r.ok) {
+        reportWriteFailure(r);
+        return false;
+    }
+    remember(path);
+    return true;
+}
+
+// What every way of opening a song does after the file was chosen.
+bool openPath(SongDocument& doc, const std::string& path) {
+    const ResultatFichier r = doc.open(path);
+    if (!r.ok) {
+        ShowMessageBox(Translate(r.cleMessage), TypeMessage::Erreur);
+        return false;
+    }
+    remember(path);
+    return true;
+}
+
+}  // namespace
+
+std::string defaultFileName(const cPartition& song, FileKind kind) {
+    const std::string ext = extensionOf(kind);
+    if (!song.CheminFichier.empty()) {
+        const fs::path own(song.CheminFichier);
+        return kind == FileKind::Song ? own.string() : fs::path(own).replace_extension(ext).string();
+    }
+    if (song.Informations.Title.empty()) return {};
+    return NomFichierValide(Cp1252VersUtf8(song.Informations.Title)) + ext;
+}
+
+bool confirmOverwrite(const std::string& path) {
+    if (!exists(path)) return true;
+    const std::string text = Remplacer(Translate("Fichier-ExisteDeja"), "#1", path) + "\n\n" + Translate("Fichier-Remplacer");
+    return ShowMessageBox(text, TypeMessage::Avertissement, Boutons::OuiNon, Bouton::Oui) == Bouton::Oui;
+}
+
+bool DemanderEnregistrement(SongDocument& doc, CommandHost& host) {
+    bool mayDrop = true;
+    if (doc.unsavedChanges()) {
+        std::string name = doc.song().NomFichier.empty() ? Translate("Fichier-SansNom") : doc.song().NomFichier;
+        if (name.size() > 50) name.resize(50);
+        const std::string question = Remplacer(Translate("Fichier-EnregistrerModif"), "#1", name);
+        switch (ShowMessageBox(question, TypeMessage::Confirmation, Boutons::OuiNonAnnuler, Bouton::Oui)) {
+        case Bouton::Oui: mayDrop = saveCommand(doc, host); break;
+        case Bouton::Non: break;
+        default: return false;
+        }
+    }
+    if (mayDrop) remember(doc.song().CheminFichier);
+    return mayDrop;
+}
+
+bool newSongCommand(SongDocument& doc, CommandHost& host) {
+    if (!DemanderEnregistrement(doc, host)) return false;
+    doc.newSong();
+    return true;
+}
+
+bool openSongCommand(SongDocument& doc, CommandHost& host) {
+    if (!DemanderEnregistrement(doc, host)) return false;
+    const std::string path = host.chooseOpenFile(reglages().Config.Repertoire);
+    return !path.empty() && openPath(doc, path);
+}
+
+bool openRecentCommand(SongDocument& doc, CommandHost& host, const std::string& path) {
+    if (!exists(path)) {
+        ShowMessageBox(Remplacer(Translate("Fichier-Introuvable"), "#1", fs::path(path).filename().string()),
+                       TypeMessage::Erreur);
+        return false;
+    }
+    return DemanderEnregistrement(doc, host) && openPath(doc, path);
+}
+
+bool saveCommand(SongDocument& doc, CommandHost& host) {
+    const std::string& path = doc.song().CheminFichier;
+    if (path.empty()) return saveUnder(doc, host, defaultFileName(doc.song(), FileKind::Song));
+    // The song's name may point at a file it was not read from (a song of an older version
+    // renamed to ".tx4"): that file is replaced only when the user agrees.
+    if (path != doc.openedPath() && !confirmOverwrite(path)) return false;
+    const ResultatFichier r = doc.save();
+    if (!r.ok) {
+        reportWriteFailure(r);
+        return false;
+    }
+    remember(path);
+    return true;
+}
+
+bool saveAsCommand(SongDocument& doc, CommandHost& host) {
+    return saveUnder(doc, host, defaultFileName(doc.song(), FileKind::Song));
+}
+
+bool exportCommand(SongDocument& doc, CommandHost& host, FileKind kind) {
+    std::string path = host.chooseSaveFile(kind, defaultFileName(doc.song(), kind));
+    if (path.empty()) return false;
+    if (!fs::path(path).has_extension()) path += extensionOf(kind);
+    if (!confirmOverwrite(path)) return false;
+    const cPartition& song = doc.song();
+    switch (kind) {
+    case FileKind::Song: break;
+    case FileKind::SongVersion3: {
+        const ResultatFichier r = Fichier_Export_TX220(song, path);
+        if (!r.ok) reportWriteFailure(r);
+        return r.ok;
+    }
+    case FileKind::Midi:
+        doc.stopPlayback();
+        if (Fichier_Export_MIDI(song, path, reglages().Config)) return true;
+        ShowMessageBox(Translate("Fichier-ErreurMIDI"), TypeMessage::Erreur);
+        return false;
+    case FileKind::Wave: {
+        std::string error;
+        if (Fichier_Export_WAV(song, path, reglages().Config, error)) {
+            ShowMessageBox(Remplacer(Translate("Gene-WAVEExportOK"), fs::path(path).filename().string()),
+                           TypeMessage::Information);
+            return true;
+        }
+        ShowMessageBox(error.starts_with("Fichier-") ? Translate(error) : error, TypeMessage::Erreur);
+        return false;
+    }
+    case FileKind::Image:
+        if (host.writeImage(song, path)) return true;
+        ShowMessageBox(Translate("MidiExp-EcritureFichierImpossibleEnregAb"), TypeMessage::Erreur);
+        return false;
+    }
+    return false;
+}
+
+void addRecentFile(std::vector<std::string>& list, const std::string& path) {
+    list.erase(std::remove(list.begin(), list.end(), path), list.end());
+    list.insert(list.begin(), path);
+    if (list.size() > kMaxRecentFiles) list.resize(kMaxRecentFiles);
+}
+
+}  // namespace tablo

@@ -1,0 +1,364 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+
+#include "DocumentFixture.h"
+#include "app/commands/Commands.h"
+#include "app/commands/FileCommands.h"
+#include "config/Config.h"
+#include "config/IniFile.h"
+#include "config/Language.h"
+#include "config/MessageBox.h"
+#include "config/Settings.h"
+#include "files/SongFile.h"
+#include "support/TempFolder.h"
+
+namespace tablo::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// ---------------------------------------------------------------- the table
+
+// A shortcut as a set of key names, so that "Shift+Ctrl+X" and "Ctrl+Shift+X" compare equal.
+std::string normalised(std::string_view shortcut) {
+    std::vector<std::string> keys;
+    std::stringstream in{std::string(shortcut)};
+    for (std::string k; std::getline(in, k, '+');) {
+        std::transform(k.begin(), k.end(), k.begin(), [](unsigned char c) { return std::tolower(c); });
+        keys.push_back(k);
+    }
+    std::sort(keys.begin(), keys.end());
+    std::string out;
+    for (const std::string& k : keys) out += k + "+";
+    return out;
+}
+
+TEST(CommandTable, EveryCommandHasItsListTextsInBothPatchesAndAUniqueShortcut) {
+    std::set<CommandList> lists;
+    std::map<std::string, std::string> owners;
+    // Keys the score itself answers (cursor, entry, playback): a command must not take them.
+    const std::set<std::string> keyMap = {normalised("Left"), normalised("Right"), normalised("Up"),
+                                          normalised("Down"), normalised("Home"), normalised("End"),
+                                          normalised("Ctrl+Home"), normalised("Ctrl+End"), normalised("PgUp"),
+                                          normalised("PgDown"), normalised("Return"), normalised("Del"),
+                                          normalised("Backspace"), normalised("Space"), normalised("Esc"),
+                                          normalised("Tab")};
+    cLangue patches[2];
+    ASSERT_TRUE(patches[0].ChargerFichier(std::string(TABLO_SHARE) + "/txl/English.txl"));
+    ASSERT_TRUE(patches[1].ChargerFichier(std::string(TABLO_SHARE) + "/txl/Français.txl"));
+    std::set<std::string_view> names;
+    for (const Command& c : commandTable()) {
+        SCOPED_TRACE(std::string(c.name));
+        EXPECT_TRUE(names.insert(c.name).second) << "named twice";
+        lists.insert(c.list);
+        EXPECT_FALSE(c.caption.empty());
+        for (const cLangue& patch : patches) {
+            std::string caption, hint;
+            EXPECT_TRUE(patch.Slot(kCommandBlock, captionSlot(commandIndex(c)), caption) && !caption.empty())
+                << patch.PatchTitle << " has no caption";
+            EXPECT_TRUE(patch.Slot(kCommandBlock, hintSlot(commandIndex(c)), hint) && !hint.empty())
+                << patch.PatchTitle << " has no hint";
+        }
+        // The English patch says what the table says, so slots never drift from their commands.
+        std::string english;
+        patches[0].Slot(kCommandBlock, captionSlot(commandIndex(c)), english);
+        EXPECT_EQ(english, c.caption);
+        if (c.shortcut.empty()) continue;
+        const std::string key = normalised(c.shortcut);
+        EXPECT_TRUE(owners.emplace(key, c.name).second) << "shortcut shared with " << owners[key];
+        EXPECT_FALSE(keyMap.count(key)) << "shortcut taken by the score's own keys";
+    }
+    EXPECT_EQ(lists.size(), 10u);
+    EXPECT_EQ(findCommand("Duree_Note_Liee")->shortcut, "L") << "a single letter needs no modifier";
+}
+
+TEST(CommandTable, TagsAreTheFamiliesOwnNumbers) {
+    // Every tag that is not 0; every other command has 0.
+    const std::map<std::string_view, int> tags = {
+        {"Duree_Accord_Ronde", -2}, {"Duree_Accord_Blanche", -1}, {"Duree_Accord_Croche", 1}, {"Duree_Accord_DCroche", 2},
+        {"Duree_Accord_TCroche", 3}, {"Duree_Accord_QCroche", 4}, {"Duree_Note_Ronde", -2}, {"Duree_Note_Blanche", -1},
+        {"Duree_Note_Croche", 1}, {"Duree_Note_DCroche", 2}, {"Duree_Note_TCroche", 3}, {"Duree_Note_QCroche", 4},
+        {"Duree_Accord_Triolet_3", 3}, {"Duree_Accord_Triolet_5", 5}, {"Duree_Accord_Triolet_6", 6},
+        {"Duree_Accord_Triolet_7", 7}, {"Duree_Accord_Triolet_9", 9}, {"Duree_Accord_Triolet_10", 10},
+        {"Duree_Accord_Triolet_11", 11}, {"Duree_Accord_Triolet_12", 12}, {"Duree_Accord_Triolet_13", 13},
+        {"Options_LangueAide_US", 2}, {"Options_LangueAide_FR", 1}, {"Options_LangueAide_DE", 3},
+        {"Lecture_JouerPosEC", 1}, {"Lecture_JouerDebut", 2}, {"Lecture_JouerMesureEC", 3}, {"Tempo_Coef025", 25},
+        {"Tempo_Coef050", 50}, {"Tempo_Coef075", 75}, {"Tempo_Coef125", 125}, {"Tempo_Coef150", 150},
+        {"Tempo_Coef175", 175}, {"Tempo_Coef200", 200}, {"Affichage_ToolBar_TBStandard", 1},
+        {"Affichage_ToolBar_TBBar", 2}, {"Affichage_ToolBar_TBNote", 3}, {"Affichage_ToolBar_TBBeatDuration", 4},
+        {"Affichage_ToolBar_TBNoteDuration", 5}, {"Affichage_ToolBar_TBDynamic", 6}, {"Affichage_ToolBar_TBEffects", 7},
+        {"Affichage_ToolBar_TBMarkers", 8}, {"Affichage_ToolBar_TBPlay", 9}, {"Affichage_ToolBar_TBView", 10},
+        {"Affichage_ToolBar_TBTrackselector", 11}, {"Track_GoTo1", 1}, {"Track_GoTo2", 2}, {"Track_GoTo3", 3},
+        {"Track_GoTo4", 4}, {"Track_GoTo5", 5}, {"Track_GoTo6", 6}, {"Track_GoTo7", 7}, {"Track_GoTo8", 8},
+        {"Marker_AllerMarker", 2}, {"Dynamic_fff", 8}, {"Dynamic_ff", 7}, {"Dynamic_f", 6}, {"Dynamic_mf", 5},
+        {"Dynamic_mp", 4}, {"Dynamic_p", 3}, {"Dynamic_pp", 2}, {"Dynamic_ppp", 1}, {"EffetNote_ShiftSlide", 1},
+        {"EffetNote_LegatoSlide", 2}, {"EffetNote_SlideOutDown", 3}, {"EffetNote_SlideOutUp", 4},
+        {"EffetNote_SlideIntoBelow", -1}, {"EffetNote_SlideIntoAbove", -2}, {"DoigteMG1", 1}, {"DoigteMG2", 2},
+        {"DoigteMG3", 3}, {"DoigteMG4", 4}, {"DoigteMD1", 1}, {"DoigteMD2", 2}, {"DoigteMD3", 3}, {"DoigteMD4", 4},
+        {"Effet_Note_Harmonic_Nat", 1}, {"Effet_Note_Harmonic_Art5", 15}, {"Effet_Note_Harmonic_Art7", 17},
+        {"Effet_Note_Harmonic_Art12", 22}, {"Effet_Note_Harmonic_Tap", 3}, {"Effet_Note_Harmonic_Pitch", 4},
+        {"Effet_Note_Harmonic_Semi", 5}, {"EffetNote_TremoloP1", 1}, {"EffetNote_TremoloP2", 2},
+        {"EffetNote_TremoloP3", 3}};
+    for (const auto& [name, tag] : tags) {
+        const Command* c = findCommand(name);
+        ASSERT_NE(c, nullptr) << name;
+        EXPECT_EQ(c->tag, tag) << name;
+    }
+    for (const Command& c : commandTable())
+        if (!tags.count(c.name)) EXPECT_EQ(c.tag, 0) << c.name;
+    EXPECT_EQ(commandTable().size(), 229u);
+}
+
+// ---------------------------------------------------------------- commands over a document
+
+// Answers message boxes from a script (the default button once the script is used up).
+class ScriptedBox : public MessageBoxService {
+public:
+    std::vector<Bouton> answers;
+    std::vector<std::string> texts;
+    Bouton Afficher(const std::string&, const std::string& text, TypeMessage, Boutons, Bouton d) override {
+        texts.push_back(text);
+        if (answers.empty()) return d;
+        const Bouton b = answers.front();
+        answers.erase(answers.begin());
+        return b;
+    }
+};
+
+// The window as the commands see it: file dialogs answer from a script.
+class ScriptedHost : public CommandHost {
+public:
+    std::string openAnswer;
+    std::string saveAnswer;
+    std::vector<std::string> suggestions;
+    std::string chooseOpenFile(const std::string&) override { return openAnswer; }
+    std::string chooseSaveFile(FileKind, const std::string& suggested) override {
+        suggestions.push_back(suggested);
+        return saveAnswer;
+    }
+};
+
+class CommandsTest : public DocumentTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(ChargerPatchConnu(std::string(TABLO_SHARE) + "/txl", "English"));
+        setMessageBox(&box);
+        reglages() = Reglages();
+    }
+    void TearDown() override { setMessageBox(nullptr); }
+
+    bool run(std::string_view name) { return runCommand(doc, host, name); }
+    std::string bytes(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    // A song file with one fret typed, saved through the document.
+    std::string savedSong(const std::string& name, const std::string& frets) {
+        Taper(frets);
+        const std::string path = folder.Chemin(name);
+        EXPECT_TRUE(doc.saveAs(path).ok);
+        return path;
+    }
+
+    DossierTemporaire folder;
+    ScriptedBox box;
+    ScriptedHost host;
+};
+
+TEST_F(CommandsTest, TheUnsavedChangesQuestionAnsweredYesNoAndCancel) {
+    struct Case {
+        const char* name;
+        Bouton answer;
+        bool newSong;       // the command went on
+        bool savedChange;   // the file on disk holds the edit
+    };
+    for (const Case& c : {Case{"yes", Bouton::Oui, true, true}, Case{"no", Bouton::Non, true, false},
+                          Case{"cancel", Bouton::Annuler, false, false}}) {
+        SCOPED_TRACE(c.name);
+        doc.newSong();
+        const std::string path = savedSong(std::string(c.name) + ".tx4", "3");
+        const std::string before = bytes(path);
+        Taper("R5");
+        box.answers = {c.answer};
+        box.texts.clear();
+        EXPECT_EQ(run("Fichier_Nouveau"), c.newSong);
+        ASSERT_EQ(box.texts.size(), 1u);
+        EXPECT_NE(box.texts[0].find(c.name + std::string(".tx4")), std::string::npos) << "the question names the file";
+        EXPECT_EQ(bytes(path) != before, c.savedChange);
+        EXPECT_EQ(song().CheminFichier.empty(), c.newSong);
+    }
+    // An unchanged song is dropped without a question.
+    doc.newSong();
+    box.texts.clear();
+    EXPECT_TRUE(run("Fichier_Nouveau"));
+    EXPECT_TRUE(box.texts.empty());
+}
+
+TEST_F(CommandsTest, YesOnAnUnnamedSongAsksForANameBuiltFromTheTitle) {
+    song().Informations.Title = "AC/DC: Live?";
+    Taper("7");
+    host.saveAnswer = folder.Chemin("live");  // no extension typed
+    box.answers = {Bouton::Oui};
+    EXPECT_TRUE(run("Fichier_Nouveau"));
+    ASSERT_EQ(host.suggestions.size(), 1u);
+    EXPECT_EQ(host.suggestions[0], "AC_DC_ Live_.tx4");
+    cPartition read;
+    ASSERT_TRUE(OuvrirPartition(folder.Chemin("live.tx4"), read).ok);
+    EXPECT_EQ(read.Cellule(1, 1)->Accord(1)->Note(1)->Frette, 7);
+    EXPECT_EQ(reglages().Config.MRUFiles, std::vector<std::string>{folder.Chemin("live.tx4")});
+
+    // Cancelling the save dialog cancels the question too.
+    Taper("8");
+    host.saveAnswer.clear();
+    host.suggestions.clear();
+    song().CheminFichier.clear();
+    box.answers = {Bouton::Oui};
+    EXPECT_FALSE(run("Fichier_Nouveau"));
+    EXPECT_EQ(Frette(1, 1, 1), 8);
+    EXPECT_TRUE(doc.unsavedChanges());
+}
+
+TEST_F(CommandsTest, RecentFilesMoveToTheTopAndKeepTen) {
+    std::vector<std::string> list;
+    for (int i = 1; i <= 11; ++i) addRecentFile(list, "/songs/" + std::to_string(i) + ".tx4");
+    ASSERT_EQ(list.size(), 10u);
+    EXPECT_EQ(list.front(), "/songs/11.tx4");
+    EXPECT_EQ(list.back(), "/songs/2.tx4") << "the eleventh oldest is dropped";
+    addRecentFile(list, "/songs/5.tx4");
+    EXPECT_EQ(list.size(), 10u);
+    EXPECT_EQ(list[0], "/songs/5.tx4");
+    EXPECT_EQ(std::count(list.begin(), list.end(), "/songs/5.tx4"), 1);
+
+    // Stored as MRUFiles1..10; a shorter list removes the keys it no longer uses.
+    IniFile ini;
+    Reglages r;
+    r.Config.MRUFiles = list;
+    EcrireReglages(r, ini);
+    r.Config.MRUFiles.resize(3);
+    EcrireReglages(r, ini);
+    EXPECT_EQ(ini.GetString("Config", "MRUFiles1"), "/songs/5.tx4");
+    EXPECT_FALSE(ini.Has("Config", "MRUFiles4"));
+    Reglages back;
+    LireReglages(ini, back);
+    EXPECT_EQ(back.Config.MRUFiles, r.Config.MRUFiles);
+}
+
+TEST_F(CommandsTest, OpeningAddsToRecentFilesAndAMissingRecentFileIsReported) {
+    const std::string path = savedSong("a.tx4", "2");
+    doc.newSong();
+    host.openAnswer = path;
+    EXPECT_TRUE(run("Fichier_Ouvrir"));
+    EXPECT_EQ(song().CheminFichier, path);
+    EXPECT_EQ(reglages().Config.MRUFiles.front(), path);
+    EXPECT_FALSE(run("Edition_Annuler")) << "nothing to undo right after opening";
+
+    EXPECT_FALSE(openRecentCommand(doc, host, folder.Chemin("gone.tx4")));
+    ASSERT_FALSE(box.texts.empty());
+    EXPECT_NE(box.texts.back().find("gone.tx4"), std::string::npos);
+    EXPECT_EQ(song().CheminFichier, path) << "the open song stays";
+}
+
+TEST_F(CommandsTest, ASongOfAnOlderVersionIsSavedAsTx4AndNeverOverOtherFilesUnasked) {
+    Taper("5");
+    for (const char* name : {"old.TX3", "old.v3"}) {
+        SCOPED_TRACE(name);
+        const std::string original = folder.Chemin(name);
+        ASSERT_TRUE(Fichier_Export_TX220(song(), original).ok);
+        const std::string originalBytes = bytes(original);
+        ASSERT_TRUE(doc.open(original).ok);
+        EXPECT_EQ(song().CheminFichier, folder.Chemin("old.tx4"));
+        EXPECT_TRUE(doc.unsavedChanges()) << "closing offers to save it in the current format";
+
+        // A file of that name exists already: saving asks, and No keeps it.
+        const std::string other = "another song";
+        std::ofstream(folder.Chemin("old.tx4")) << other;
+        box.answers = {Bouton::Non};
+        box.texts.clear();
+        EXPECT_FALSE(run("Fichier_Enregistrer"));
+        ASSERT_EQ(box.texts.size(), 1u);
+        EXPECT_NE(box.texts[0].find(folder.Chemin("old.tx4")), std::string::npos);
+        EXPECT_EQ(bytes(folder.Chemin("old.tx4")), other);
+        // Yes replaces it; the original file is never touched.
+        box.answers = {Bouton::Oui};
+        EXPECT_TRUE(run("Fichier_Enregistrer"));
+        EXPECT_NE(bytes(folder.Chemin("old.tx4")), other);
+        EXPECT_EQ(bytes(original), originalBytes);
+        // From now on the song is its own file: saving again asks nothing.
+        Taper("R6");
+        box.texts.clear();
+        EXPECT_TRUE(run("Fichier_Enregistrer"));
+        EXPECT_TRUE(box.texts.empty());
+        fs::remove(folder.Chemin("old.tx4"));
+    }
+}
+
+TEST_F(CommandsTest, SaveAsAsksBeforeReplacingAnotherFileAndAFailedWriteKeepsTheName) {
+    const std::string own = savedSong("own.tx4", "4");
+    const std::string other = folder.Ecrire("other.tx4", "keep me");
+    Taper("R9");
+    host.saveAnswer = other;
+    box.answers = {Bouton::Non};
+    EXPECT_FALSE(run("Fichier_EnregistrerSous"));
+    EXPECT_EQ(bytes(other), "keep me");
+    EXPECT_EQ(song().CheminFichier, own);
+
+    host.saveAnswer = folder.Chemin("missing/folder/x.tx4");
+    box.texts.clear();
+    EXPECT_FALSE(run("Fichier_EnregistrerSous"));
+    EXPECT_EQ(box.texts.size(), 1u) << "the failure is reported";
+    EXPECT_EQ(song().CheminFichier, own);
+    EXPECT_TRUE(song().Modifiee);
+}
+
+TEST_F(CommandsTest, EditCommandsChangeTheBeatShowTheirStateAndWaitWhilePlaying) {
+    Taper("3");
+    const Command& eighth = *findCommand("Duree_Accord_Croche");
+    EXPECT_TRUE(run("Duree_Accord_Croche"));
+    EXPECT_EQ(song().AccordCourant()->Duree, 1);
+    EXPECT_TRUE(commandState(doc, eighth).checked);
+    EXPECT_TRUE(run("EffetNote_HOPO"));
+    EXPECT_TRUE(commandState(doc, *findCommand("EffetNote_HOPO")).checked);
+    EXPECT_TRUE(run("Effet_Note_Harmonic_Art12"));
+    EXPECT_EQ(song().NoteCourante()->Effets->Harmonic, 22);
+
+    doc.setPlaying(true);
+    EXPECT_FALSE(run("Duree_Accord_Blanche"));
+    EXPECT_FALSE(run("Edition_Annuler"));
+    EXPECT_EQ(song().AccordCourant()->Duree, 1);
+    doc.setPlaying(false);
+    EXPECT_TRUE(run("Edition_Annuler"));
+    EXPECT_FALSE(song().NoteCourante()->Effets && song().NoteCourante()->Effets->Harmonic == 22);
+    EXPECT_FALSE(commandState(doc, *findCommand("Edition_Couper")).enabled) << "its window does not exist yet";
+}
+
+TEST_F(CommandsTest, TheTempoFactorPlaysAtTheChosenSpeed) {
+    song().Tempo = 120;
+    EXPECT_EQ(doc.playOptions.effectiveTempo(120), 120);
+    run("Tempo_Coef150");
+    EXPECT_TRUE(commandState(doc, *findCommand("Tempo_Coef")).checked);
+    EXPECT_TRUE(commandState(doc, *findCommand("Tempo_Coef150")).checked);
+    EXPECT_FALSE(commandState(doc, *findCommand("Tempo_Coef050")).checked);
+    EXPECT_EQ(doc.playOptions.effectiveTempo(120), 180);
+    run("Tempo_Coef");
+    EXPECT_EQ(doc.playOptions.effectiveTempo(120), 120) << "the toggle switches the factor off";
+}
+
+TEST_F(CommandsTest, StepForwardNeverGrowsTheSong) {
+    Taper("1R2");
+    song().Curseur.Accord = 2;
+    EXPECT_FALSE(run("Lecture_PasAPas_Av"));
+    EXPECT_EQ(song().NbMesures(), 1);
+    EXPECT_EQ(song().CelluleCourante()->NbAccords(), 2);
+    EXPECT_TRUE(run("Lecture_PasAPas_Ar"));
+    EXPECT_EQ(song().Curseur.Accord, 1);
+}
+
+}  // namespace
+}  // namespace tablo::test
