@@ -52,24 +52,47 @@ void BM_RelayoutOneCell(benchmark::State& state) {
 }
 BENCHMARK(BM_RelayoutOneCell)->Arg(0)->Arg(1)->ArgName("multitrack")->Unit(benchmark::kMicrosecond);
 
-// One screen of the score painted into an image, as a repaint of the score area does: every staff
-// in sight drawn on its own staff image, then copied into place.
-void BM_PaintScreen(benchmark::State& state) {
-    const bool multipiste = state.range(0) != 0;
+// One screen of the dense song in page view, scrolled to its 40th staff, and what paints it.
+struct Ecran {
     cPartition& song = test::ChansonDense();
-    cAffichage a(song, TParamEcran{});
-    Disposer(a, multipiste);
-    a.BarreV.Position = 40;
-    QImage image(1600, 1000, QImage::Format_RGB32);
-    QtCanvas ecran(image);
-    std::unique_ptr<Canvas> portee = ecran.makeImage(1600, a.HauteurPortee());
-    cDessinPartition dessin(song, a);
-    for (auto _ : state) {
+    cAffichage a{song, TParamEcran{}};
+    QImage image{1600, 1000, QImage::Format_RGB32};
+    QtCanvas ecran{image};
+    std::unique_ptr<Canvas> portee;
+    cDessinPartition dessin{song, a};
+
+    explicit Ecran(bool multipiste) {
+        Disposer(a, multipiste);
+        a.BarreV.Position = 40;
+        portee = ecran.makeImage(1600, a.HauteurPortee());
+    }
+    void Peindre() {
         a.ToutRedessiner = true;
         PeindrePortees(a, dessin, a.PorteesAPeindre(), ecran, *portee);
     }
+};
+
+// One screen of the score painted into an image, as a repaint of the score area does: every staff
+// in sight drawn on its own staff image, then copied into place.
+void BM_PaintScreen(benchmark::State& state) {
+    Ecran e(state.range(0) != 0);
+    for (auto _ : state) e.Peindre();
 }
 BENCHMARK(BM_PaintScreen)->Arg(0)->Arg(1)->ArgName("multitrack")->Unit(benchmark::kMillisecond);
+
+// The same screen just after a full re-layout: the layout pass before painting lays out and
+// measures every cell in sight again (the re-layout itself is not timed).
+void BM_PaintScreenFreshLayout(benchmark::State& state) {
+    Ecran e(state.range(0) != 0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        e.a.PisteModifiee(1);
+        e.a.BarreV.Position = 40;
+        state.ResumeTiming();
+        e.Peindre();
+    }
+}
+BENCHMARK(BM_PaintScreenFreshLayout)->Arg(0)->Arg(1)->ArgName("multitrack")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -37,6 +37,7 @@ constexpr const char* kAide =
     "  -o, --output OUT     write the song to OUT instead of opening the editor\n"
     "      --dump           print the song as JSON instead of opening the editor\n"
     "      --width PIXELS   width of a PNG image, 200 to 20000 (default 1000)\n"
+    "      --scale N        image pixels per layout pixel of a PNG image, 1 to 4 (default 1)\n"
     "      --multitrack     draw every visible track in a PNG image, not only the current one\n"
     "      --no-notation    leave the standard notation out of a PNG image\n"
     "      --base DIR       the folder of settings and language files (also the environment\n"
@@ -129,12 +130,13 @@ struct Arguments {
     std::optional<std::string> sortie;  // -o
     std::optional<std::string> base;
     std::optional<int> largeur;
+    std::optional<int> echelle;
     bool multipiste = false;
     bool sansNotation = false;
     std::vector<std::string> fichiers;  // the operands, in order
 };
 
-enum class Option { Aide, Version, Dump, Sortie, Base, Largeur, Multipiste, SansNotation };
+enum class Option { Aide, Version, Dump, Sortie, Base, Largeur, Echelle, Multipiste, SansNotation };
 
 struct OptionConnue {
     std::string_view nomLong;
@@ -150,6 +152,7 @@ constexpr OptionConnue kOptions[] = {
     {"--output", "-o", Option::Sortie, true},
     {"--base", "", Option::Base, true},
     {"--width", "", Option::Largeur, true},
+    {"--scale", "", Option::Echelle, true},
     {"--multitrack", "", Option::Multipiste, false},
     {"--no-notation", "", Option::SansNotation, false},
 };
@@ -180,6 +183,13 @@ int LireLargeur(std::string_view nom, const std::string& valeur) {
     return largeur;
 }
 
+// An image's scale: 1 to 4 image pixels per layout pixel.
+int LireEchelle(std::string_view nom, const std::string& valeur) {
+    if (valeur.size() != 1 || valeur[0] < '1' || valeur[0] > '4')
+        throw ErreurUsage{"invalid value " + Cite(valeur) + " for " + std::string(nom) + " (1 to 4)"};
+    return valeur[0] - '0';
+}
+
 // Stores a value that may be given only once.
 void Unique(std::optional<std::string>& champ, std::string_view nom, const std::string& valeur) {
     if (champ) throw ErreurUsage{"option " + std::string(nom) + " given twice"};
@@ -195,6 +205,7 @@ void Appliquer(const OptionConnue& o, const std::string& valeur, Arguments& a) {
         case Option::Sortie: Unique(a.sortie, "-o", valeur); break;
         case Option::Base: Unique(a.base, o.nomLong, valeur); break;
         case Option::Largeur: a.largeur = LireLargeur(o.nomLong, valeur); break;
+        case Option::Echelle: a.echelle = LireEchelle(o.nomLong, valeur); break;
         case Option::Multipiste: a.multipiste = true; break;
         case Option::SansNotation: a.sansNotation = true; break;
     }
@@ -234,7 +245,7 @@ Arguments Analyser(const std::vector<std::string>& args) {
     return a;
 }
 
-bool OptionsImage(const Arguments& a) { return a.largeur || a.multipiste || a.sansNotation; }
+bool OptionsImage(const Arguments& a) { return a.largeur || a.echelle || a.multipiste || a.sansNotation; }
 
 // Checks what the parsed options ask for as a whole, before any file is touched.
 void Verifier(const Arguments& a) {
@@ -249,7 +260,7 @@ void Verifier(const Arguments& a) {
                               " (known: .tx4, .tx3, .mid, .wav, .png)"};
     }
     if (OptionsImage(a) && !(a.sortie && Extension(*a.sortie) == ".png"))
-        throw ErreurUsage{std::string(a.largeur ? "--width" : a.multipiste ? "--multitrack" : "--no-notation") +
+        throw ErreurUsage{std::string(a.largeur ? "--width" : a.echelle ? "--scale" : a.multipiste ? "--multitrack" : "--no-notation") +
                           " applies only to an image (-o OUT.png)"};
 }
 
@@ -288,7 +299,7 @@ std::optional<int> ExecuterLigneDeCommande(const std::vector<std::string>& args,
         InstallerNettoyageSurSignal();  // an interrupted write leaves no temporary behind
         if (Extension(*a.sortie) != ".png") return Convertir(*a.sortie, a.fichiers[0], DossierBaseDuProcessus(a.base), err);
         editeur.image = DemandeImage{*a.sortie, a.fichiers[0], a.largeur.value_or(DemandeImage{}.largeur),
-                                     a.multipiste, !a.sansNotation};
+                                     a.multipiste, !a.sansNotation, a.echelle.value_or(1)};
         return std::nullopt;
     }
     if (!a.fichiers.empty()) editeur.fichier = a.fichiers[0];

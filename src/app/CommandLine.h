@@ -14,6 +14,7 @@ struct DemandeImage {
     int largeur = 1000;
     bool multipiste = false;
     bool notation = true;
+    int echelle = 1;  // pixels per layout pixel
 };
 
 // What the command line asks of the graphical part of the program: the editor, or an image drawn

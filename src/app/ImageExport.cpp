@@ -10,6 +10,7 @@
 #include "display/QtCanvas.h"
 #include "files/AtomicFile.h"
 #include "files/SongFile.h"
+#include "model/edit/Lyrics.h"
 
 namespace tablo {
 
@@ -33,11 +34,13 @@ int ExporterImage(const DemandeImage& demande, std::ostream& err) {
         AfficherErreurFichier(err, demande.entree, lu.cleMessage);
         return 1;
     }
+    DistribuerParolesChanson(song);  // the syllables under their beats, as the editor opens it
     song.AllerPiste(1);  // the first track, unless every track is shown
     OptionsImage options;
     options.Largeur = demande.largeur;
     options.Multipiste = demande.multipiste;
     options.Notation = demande.notation;
+    options.Echelle = demande.echelle;
     if (!EcrireImagePartition(song, options, demande.sortie)) {
         AfficherErreurFichier(err, demande.sortie, "MidiExp-EcritureFichierImpossibleEnregAb");
         return 1;
@@ -48,11 +51,12 @@ int ExporterImage(const DemandeImage& demande, std::ostream& err) {
 bool EcrireImagePartition(const cPartition& song, const OptionsImage& options, const std::string& chemin) {
     const RenduPartition rendu(song, reglages().ParamEcran[0], options);
     const Size taille = rendu.TailleImage();
-    QImage image(taille.width, taille.height, QImage::Format_RGB32);
-    {
-        QtCanvas canvas(image);
-        rendu.Dessiner(canvas);
-    }
+    // A scaled image is drawn at the same layout with every pixel `Echelle` times finer, as on a
+    // high-density screen.
+    QtCanvas canvas(taille.width, taille.height, options.Echelle);
+    rendu.Dessiner(canvas);
+    QImage image = *canvas.image();
+    image.setDevicePixelRatio(1);
     const std::vector<std::uint8_t> png = EnPng(image);
     // The image replaces the target only once complete, as every file the program writes.
     return !png.empty() && EcrireFichierAtomique(chemin, png);

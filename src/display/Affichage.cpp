@@ -5,6 +5,18 @@
 
 namespace tablo {
 
+namespace {
+
+// A slide or a hammer-on of the cell may end on the next measure's first note.
+bool MarquesVersLaSuivante(const cMesurePiste& cell) {
+    for (const cAccord& b : cell.Accords)
+        for (const cNote& n : b.Notes)
+            if (n.Effets && (n.Effets->HOPO || n.Effets->Slide > 0)) return true;
+    return false;
+}
+
+}  // namespace
+
 cAffichage::cAffichage(const cPartition& song, const TParamEcran& param) : song_(&song), param_(param) {
     metriques_ = CalculerMetriques(param_, NotationStandard, 6);
 }
@@ -122,6 +134,7 @@ void cAffichage::CalculerMesure(int m) {
     for (int p : pistes) largeur = std::max(largeur, PlacerAccords(m, p, base, plusCourte, exposant));
     d.LargeurNotes = largeur;
     d.LargeurFixe = LargeurFixe(*song_->Mesure(m), Precedente(m), NotationStandard);
+    dispositions_.MesureRecalculee(m);
 }
 
 int cAffichage::PremiereMesureDeLigne(int ligne) const {
@@ -213,6 +226,7 @@ void cAffichage::PlacerEnLigne() {
 
 void cAffichage::PisteModifiee(int piste) {
     notation_.Vider();
+    dispositions_.Vider();
     if (Muet()) return;
     Dimensionner();
     CompterPistesVisibles();
@@ -231,6 +245,7 @@ void cAffichage::PisteModifiee(int piste) {
 
 void cAffichage::MesureModifiee(RefCellule cellule) {
     notation_.MesureModifiee(cellule.Mesure);
+    dispositions_.MesureModifiee(cellule.Mesure);
     if (Muet()) return;
     const int avant = NbPistesVisibles;
     CompterPistesVisibles();
@@ -261,6 +276,9 @@ void cAffichage::MesureModifiee(RefCellule cellule) {
     if (!(cellule == CelluleAffichee)) CalculerMesure(h);
     CouperEnLignes(std::max(ligne, 1), arret);
     mesures_[static_cast<size_t>(h - 1)].ARedessiner = true;
+    // The previous measure's marks may point into this one (a slide or an arc to its first beat).
+    if (h > 1 && MarquesVersLaSuivante(*song_->Cellule(h - 1, cellule.Piste)))
+        mesures_[static_cast<size_t>(h - 2)].ARedessiner = true;
     if (affichee) mesures_[static_cast<size_t>(hPrec - 1)].ARedessiner = true;
     RegleBarresPage();
     if (GarderVisible) SuivreCurseurPage();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "config/Config.h"
+#include "display/LayoutCache.h"
 #include "display/LayoutRules.h"
 #include "display/NotationCache.h"
 #include "model/Partition.h"
@@ -173,6 +174,21 @@ public:
     // The standard staff's notation of the cells, for the drawing and for the staff cursor.
     CacheNotation& Notation() const { return notation_; }
 
+    // What the drawing of cell (m, p) reads: beat positions, beams, tuplets, stems; laid out when
+    // missing or when the measure has moved since.
+    const DispositionCellule& Disposition(int m, int p) const;
+    // The measuring pass stores the marks' vertical reach of a laid-out cell.
+    void MarquesMesurees(int m, int p, int haut, int bas) const;
+    // Cells laid out and kept.
+    size_t CellulesDisposees() const { return dispositions_.Taille(); }
+
+    // Display of let-ring marks and of dynamics as grey levels, switched by their commands; the
+    // whole score is painted again.
+    void MontrerLetRing(bool oui);
+    void MontrerDynamique(bool oui);
+    bool LetRingMontre() const { return montrerLetRing_; }
+    bool DynamiqueMontree() const { return montrerDynamique_; }
+
 private:
     bool Muet() const { return song_->SansAffichage; }
     void Dimensionner();
@@ -198,6 +214,9 @@ private:
     MetriquesPortee metriques_;
     std::vector<DispositionMesure> mesures_;
     mutable CacheNotation notation_;
+    mutable CacheDisposition dispositions_;
+    bool montrerLetRing_ = false;
+    bool montrerDynamique_ = false;
     std::vector<DispositionPiste> pistes_;
 };
 

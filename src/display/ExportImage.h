@@ -13,6 +13,7 @@ struct OptionsImage {
     int Largeur = 1000;
     bool Multipiste = false;
     bool Notation = true;
+    int Echelle = 1;  // image pixels per layout pixel
 };
 
 // Draws the whole score, every system one under the other, as the screen would show it when

@@ -28,11 +28,7 @@ void Colonne(Canvas& canvas, int x, int y1, int y2) {
     canvas.fillRect({x, std::min(y1, y2), x + 1, std::max(y1, y2) + 1});
 }
 
-// The length a note is written with: its own when it lasts independently of its beat.
-int DureeEcrite(const cAccord& b, const cNote& n) { return n.DureeIndependante ? n.Duree : b.Duree; }
 bool PointeEcrite(const cAccord& b, const cNote& n) { return n.DureeIndependante ? n.Pointe : b.Pointe; }
-// A note held beyond its beat belongs to a second voice with its own stem.
-bool PlusLongue(const cAccord& b, const cNote& n) { return n.DureeIndependante && n.DureeTicks > b.DureeTicks; }
 
 char CaractereSigne(int signe) { return signe == Diese ? 'D' : signe == Bemol ? 'E' : 'F'; }
 
@@ -44,10 +40,9 @@ char TeteSelonDuree(int duree) { return duree <= DureeRonde ? '=' : duree == Dur
 }  // namespace
 
 void cDessinPartition::PreparerNotation(Canvas&, const CelluleDessinee& c) {
-    notation_ = &Layout().Notation().Remplacer(c.Mesure, c.Piste, CalculerNotation(Song(), c.Mesure, c.Piste));
+    notation_ = &Layout().Notation().Cellule(Song(), c.Mesure, c.Piste);
     const cPiste& t = *c.PisteModele;
     cle_ = DecalageCle(t.Batterie, t.Accordage[std::clamp(t.NbCordes, 1, MaxCordes)]);
-    hampes_.assign(notation_->size(), {});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -94,7 +89,7 @@ void cDessinPartition::DessinerCleEtArmure(Canvas& canvas, const CelluleDessinee
 void cDessinPartition::DessinerNotesPortee(Canvas& canvas, const CelluleDessinee& c, int accord) {
     CanvasStateSaver garde(canvas);
     const cAccord& b = *c.Cellule->Accord(accord);
-    const int x = Travail()[static_cast<size_t>(accord - 1)].PosEcran;
+    const int x = c.X(accord);
     const Colour couleur = EstCourant(c, accord) && Contexte().NoteFollowingColor
                                ? Rouge
                                : CouleurCellule(c, Param().FontNotes.Col);
@@ -209,7 +204,7 @@ void cDessinPartition::DessinerTete(Canvas& canvas, const CelluleDessinee& c, co
 
 void cDessinPartition::DessinerSilencePortee(Canvas& canvas, const CelluleDessinee& c, int accord, Colour couleur) {
     const cAccord& b = *c.Cellule->Accord(accord);
-    const int x = Travail()[static_cast<size_t>(accord - 1)].PosEcran;
+    const int x = c.X(accord);
     DessinerSilence(canvas, b.Duree, b.Pointe, x, c.Metriques.YPortee + 2 * EcartLignesPortee, couleur, true);
 }
 
@@ -218,7 +213,7 @@ void cDessinPartition::DessinerLiaisonPortee(Canvas& canvas, const CelluleDessin
     if (c.PisteModele->Batterie) return;
     const EntreeNotation* e = (*notation_)[static_cast<size_t>(accord - 1)].DeLaCorde(avant.Corde);
     if (!e) return;
-    const int x = Travail()[static_cast<size_t>(accord - 1)].PosEcran;
+    const int x = c.X(accord);
     const int debut = DebutLiaison(c, accord, avant, 0) + 1;
     DessinerArcLiaison(canvas, debut, x - 1, Y(c, e->PosNote), CouleurCellule(c, Param().ColRythm), true);
 }
@@ -231,91 +226,62 @@ void cDessinPartition::DessinerQueuesPortee(Canvas& canvas, const CelluleDessine
     const Colour couleur = CouleurCellule(c, Param().ColRythm);
     canvas.setPen({couleur, 1, PenStyle::Solid});
     canvas.setBrush({couleur, BrushStyle::Solid});
-    const int n = c.Cellule->NbAccords();
-    for (int a = 1; a <= n; ++a) {
-        if (c.Cellule->Accord(a)->Etat != AccordNotes) continue;
-        const int premier = a;
-        while (a < n && Travail()[static_cast<size_t>(a - 1)].Poutres > 0 &&
-               c.Cellule->Accord(a + 1)->Etat != AccordVide)
-            ++a;
-        DessinerGroupe(canvas, c, premier, a, couleur);
-    }
+    for (const GroupeHampes& g : c.Disposition->Hampes.Groupes) DessinerGroupe(canvas, c, g, couleur);
     if (Param().AffRyt) DessinerTupletsPortee(canvas, c);
 }
 
-void cDessinPartition::DessinerGroupe(Canvas& canvas, const CelluleDessinee& c, int premier, int dernier,
-                                      Colour couleur) {
+void cDessinPartition::DessinerGroupe(Canvas& canvas, const CelluleDessinee& c, const GroupeHampes& g,
+                                      Colour couleur) const {
     const bool batterie = c.PisteModele->Batterie;
-    // The main voice goes down when an upper note of a beat is held beyond it, leaving the up
-    // side to that note's own stem.
-    bool haut = true;
-    int hi = INT_MIN;
-    int lo = INT_MAX;
-    for (int a = premier; a <= dernier; ++a) {
-        const cAccord& b = *c.Cellule->Accord(a);
-        if (b.Etat != AccordNotes) continue;
-        const auto& entrees = (*notation_)[static_cast<size_t>(a - 1)].Entrees;
-        for (size_t i = 0; i < entrees.size(); ++i) {
-            const bool longue = PlusLongue(b, *b.Note(entrees[i].CordeNote));
-            if (longue && i > 0) haut = false;
-            if (longue) continue;
-            hi = std::max(hi, entrees[i].PosNote + cle_);
-            lo = std::min(lo, entrees[i].PosNote + cle_);
-        }
-    }
-    if (hi == INT_MIN) return;  // nothing but held notes: they carry their own stems
+    const HampesCellule& hampes = c.Disposition->Hampes;
+    const GroupementPoutres& poutres = c.Disposition->Poutres;
+    const bool haut = g.Haut;
     const int yBase = c.Metriques.YBaseNotation;
-    const int bout = haut ? YPosition(yBase, hi) - 22 : YPosition(yBase, lo) + 22 + 4;
-    const bool plusieursAccords = dernier > premier;
+    const bool plusieursAccords = g.Dernier > g.Premier;
 
-    for (int a = premier; a <= dernier; ++a) {
-        hampes_[static_cast<size_t>(a - 1)] = {haut ? 1 : 2, bout};
+    for (int a = g.Premier; a <= g.Dernier; ++a) {
         const cAccord& b = *c.Cellule->Accord(a);
         if (b.Etat != AccordNotes) continue;
-        const auto& entrees = (*notation_)[static_cast<size_t>(a - 1)].Entrees;
+        const HampeAccord& h = hampes.Hampes[static_cast<size_t>(a - 1)];
+        const int x = c.X(a);
+        if (plusieursAccords || (*notation_)[static_cast<size_t>(a - 1)].Entrees.size() > 1)
+            DessinerSecondeVoix(canvas, c, a, haut, couleur);
+        if (h.SensHampe == 0) continue;
         int bas = INT_MAX;
         int sommet = INT_MIN;
-        bool toutesRondes = true;
-        for (const EntreeNotation& e : entrees) {
-            const cNote& note = *b.Note(e.CordeNote);
-            if (DureeEcrite(b, note) > DureeRonde) toutesRondes = false;
-            if (PlusLongue(b, note)) continue;
+        for (const EntreeNotation& e : (*notation_)[static_cast<size_t>(a - 1)].Entrees) {
+            if (PlusLongue(b, *b.Note(e.CordeNote))) continue;
             bas = std::min(bas, e.PosNote + cle_);
             sommet = std::max(sommet, e.PosNote + cle_);
         }
-        const int x = Travail()[static_cast<size_t>(a - 1)].PosEcran;
-        if (plusieursAccords || entrees.size() > 1) DessinerSecondeVoix(canvas, c, a, haut, couleur);
-        if (toutesRondes || bas == INT_MAX) {
-            hampes_[static_cast<size_t>(a - 1)].SensHampe = 0;
-            continue;
-        }
-        if (haut) Colonne(canvas, x, YPosition(yBase, bas) - (batterie ? 3 : 0), bout);
-        else Colonne(canvas, x - 6, YPosition(yBase, sommet) + 4, bout);
+        if (haut) Colonne(canvas, x, YPosition(yBase, bas) - (batterie ? 3 : 0), h.YHampe);
+        else Colonne(canvas, x - 6, YPosition(yBase, sommet) + 4, h.YHampe);
     }
 
     // Beams between beats, then flags or partial beams.
     const auto yPoutre = [&](int j) {
-        return haut ? YPosition(yBase, hi) - 24 + 3 * j : YPosition(yBase, lo) + 24 - 3 * j + 5;
+        return haut ? YPosition(yBase, g.Haute) - 24 + 3 * j : YPosition(yBase, g.Basse) + 24 - 3 * j + 5;
     };
     const int decale = haut ? 0 : -6;
-    for (int a = premier; a < dernier; ++a) {
-        const int x1 = Travail()[static_cast<size_t>(a - 1)].PosEcran + decale;
-        const int x2 = Travail()[static_cast<size_t>(a)].PosEcran + 1 + decale;
-        for (int j = 1; j <= Travail()[static_cast<size_t>(a - 1)].Poutres; ++j)
+    for (int a = g.Premier; a < g.Dernier; ++a) {
+        const int x1 = c.X(a) + decale;
+        const int x2 = c.X(a + 1) + 1 + decale;
+        for (int j = 1; j <= poutres.Poutres[static_cast<size_t>(a - 1)]; ++j)
             canvas.fillRect({x1, yPoutre(j), x2, yPoutre(j) + 2});
     }
-    for (int a = premier; a <= dernier; ++a) {
+    for (int a = g.Premier; a <= g.Dernier; ++a) {
         const cAccord& b = *c.Cellule->Accord(a);
-        if (b.Etat != AccordNotes || hampes_[static_cast<size_t>(a - 1)].SensHampe == 0 || b.Duree <= 0) continue;
-        const TravailAccord& t = Travail()[static_cast<size_t>(a - 1)];
-        const int x = t.PosEcran + decale;
+        if (b.Etat != AccordNotes || hampes.Hampes[static_cast<size_t>(a - 1)].SensHampe == 0 || b.Duree <= 0) continue;
+        const int x = c.X(a) + decale;
         const int niveaux = std::min<int>(b.Duree, 4);
-        if (t.Poutres == 0 && (a != dernier || t.CotePoutre == 2)) {
-            const int y = haut ? YPosition(yBase, hi) - 21 - 3 * niveaux : YPosition(yBase, lo) + 21 + 3 * niveaux;
+        const int nPoutres = poutres.Poutres[static_cast<size_t>(a - 1)];
+        const int cote = poutres.CotePoutre[static_cast<size_t>(a - 1)];
+        if (nPoutres == 0 && (a != g.Dernier || cote == 2)) {
+            const int y = haut ? YPosition(yBase, g.Haute) - 21 - 3 * niveaux : YPosition(yBase, g.Basse) + 21 + 3 * niveaux;
             canvas.drawSymbol(Drapeau(haut, niveaux), x, y, TailleTete, couleur);
             continue;
         }
-        const int x1 = t.CotePoutre == 2 ? x : x - 6;
+        const int x1 = cote == 2 ? x : x - 6;
         for (int j = 1; j <= niveaux; ++j) canvas.fillRect({x1, yPoutre(j), x1 + 6, yPoutre(j) + 2});
     }
 }
@@ -323,7 +289,7 @@ void cDessinPartition::DessinerGroupe(Canvas& canvas, const CelluleDessinee& c, 
 void cDessinPartition::DessinerSecondeVoix(Canvas& canvas, const CelluleDessinee& c, int accord, bool hautPrincipal,
                                            Colour couleur) const {
     const cAccord& b = *c.Cellule->Accord(accord);
-    const int x = Travail()[static_cast<size_t>(accord - 1)].PosEcran;
+    const int x = c.X(accord);
     for (const EntreeNotation& e : (*notation_)[static_cast<size_t>(accord - 1)].Entrees) {
         const cNote& n = *b.Note(e.CordeNote);
         const int duree = DureeEcrite(b, n);
@@ -354,21 +320,21 @@ void cDessinPartition::DessinerTupletsPortee(Canvas& canvas, const CelluleDessin
     const int n = c.Cellule->NbAccords();
     for (int a = 1; a <= n; ++a) {
         const cAccord& b = *c.Cellule->Accord(a);
-        const HampeAccord& h = hampes_[static_cast<size_t>(a - 1)];
+        const HampeAccord& h = c.Disposition->Hampes.Hampes[static_cast<size_t>(a - 1)];
         if (b.Triolet <= 1 || b.Etat != AccordNotes || h.SensHampe == 0) continue;
-        const TravailAccord& t = Travail()[static_cast<size_t>(a - 1)];
+        const PlaceTuplet& t = c.Disposition->Tuplets[static_cast<size_t>(a - 1)];
         const std::string nombre = std::to_string(b.Triolet);
         const Size s = canvas.textSize(nombre);
         const bool haut = h.SensHampe == 1;
-        if (!t.Tuplet.TupletComplet) {
-            const int x = haut ? t.PosEcran - 1 : t.PosEcran - 7;
+        if (!t.TupletComplet) {
+            const int x = haut ? c.X(a) - 1 : c.X(a) - 7;
             canvas.drawText({x - s.width / 2, haut ? h.YHampe - 10 : h.YHampe}, nombre);
             continue;
         }
-        if (t.Tuplet.RangTuplet % t.Tuplet.TailleTuplet != 0 || a < t.Tuplet.TailleTuplet) continue;
+        if (t.RangTuplet % t.TailleTuplet != 0 || a < t.TailleTuplet) continue;
         const int decale = haut ? -1 : -7;
-        const int x1 = Travail()[static_cast<size_t>(a - t.Tuplet.TailleTuplet)].PosEcran + decale;
-        const int x2 = t.PosEcran + decale;
+        const int x1 = c.X(a - t.TailleTuplet + 1) + decale;
+        const int x2 = c.X(a) + decale;
         const int sens = haut ? -1 : 1;
         const int pres = h.YHampe + sens * 3;
         const int loin = h.YHampe + sens * 6;

@@ -11,18 +11,11 @@
 
 namespace tablo {
 
-// Stem working values of one beat, rewritten at every drawing of its cell.
-struct HampeAccord {
-    int SensHampe = 0;  // 1 up, 2 down, 0 no stem
-    int YHampe = 0;     // y of the stem's free end
-};
-
 class cDessinPartition : public cDessinTablature {
 public:
     using cDessinTablature::cDessinTablature;
 
     const NotationCellule& Notation() const { return *notation_; }
-    const std::vector<HampeAccord>& Hampes() const { return hampes_; }
 
 protected:
     void PreparerNotation(Canvas&, const CelluleDessinee& c) override;
@@ -41,12 +34,11 @@ private:
     void DessinerLignesSupplementaires(Canvas& canvas, const CelluleDessinee& c, int accord, int x) const;
     void DessinerTete(Canvas& canvas, const CelluleDessinee& c, const cAccord& b, const EntreeNotation& e, int x,
                       Colour couleur) const;
-    void DessinerGroupe(Canvas& canvas, const CelluleDessinee& c, int premier, int dernier, Colour couleur);
+    void DessinerGroupe(Canvas& canvas, const CelluleDessinee& c, const GroupeHampes& g, Colour couleur) const;
     void DessinerSecondeVoix(Canvas& canvas, const CelluleDessinee& c, int accord, bool hautPrincipal, Colour couleur) const;
     void DessinerTupletsPortee(Canvas& canvas, const CelluleDessinee& c) const;
 
     const NotationCellule* notation_ = nullptr;
-    std::vector<HampeAccord> hampes_;
     int cle_ = 0;  // clef offset of the cell's track
 };
 

@@ -32,13 +32,12 @@ Colour GrisDynamique(int dynamique) {
     return Rgb(g, g, g);
 }
 
-// The text of a note slot; a tied note's text is decided by its tie.
+}  // namespace
+
 std::string TexteNote(const cNote& n) {
     if (n.Genre == NoteAbsente) return "  ";
     return EtiquetteNote(n);
 }
-
-}  // namespace
 
 // How far a tie reaches left of its note when the note it holds is on the previous system.
 constexpr int LongueurLiaisonEntrante = 14;
@@ -70,10 +69,9 @@ Colour cDessinTablature::CouleurCellule(const CelluleDessinee& c, std::int32_t p
 }
 
 int cDessinTablature::PosEcran(int mesure, int piste, int accord, int decalage) const {
-    const auto& pos = layout_->PositionsAccords(mesure, piste);
-    const int x = accord >= 1 && accord <= static_cast<int>(pos.size()) ? pos[static_cast<size_t>(accord - 1)] : 0;
-    const int x0 = layout_->DebutAccords(mesure) + decalage;
-    return Arrondi(x * layout_->Mesure(mesure).Echelle) + x0;
+    const DispositionCellule& d = layout_->Disposition(mesure, piste);
+    const bool existe = accord >= 1 && accord <= d.NbAccords();
+    return (existe ? d.X[static_cast<size_t>(accord - 1)] : d.DebutAccords) + decalage;
 }
 
 CelluleDessinee cDessinTablature::Preparer(int mesure, int piste, int decalage) const {
@@ -88,6 +86,7 @@ CelluleDessinee cDessinTablature::Preparer(int mesure, int piste, int decalage) 
     const bool celluleCurseur = song_->Curseur.Mesure == mesure && song_->Curseur.Piste == piste;
     c.Mauvaise = !c.Cellule->Complete && (!celluleCurseur || contexte_.LectureEnCours);
     c.GaucheMesure = Param().MargeGaucheLignes + Arrondi(layout_->Mesure(mesure).PosX) + decalage;
+    c.Disposition = &layout_->Disposition(mesure, piste);
     return c;
 }
 
@@ -128,17 +127,7 @@ void cDessinTablature::DessinerLignes(Canvas& canvas, int mesure, int piste, int
 void cDessinTablature::DessinerMesure(Canvas& canvas, int mesure, int piste, int decalage) {
     CanvasStateSaver garde(canvas);
     const CelluleDessinee c = Preparer(mesure, piste, decalage);
-    groupement_ = GrouperPoutres(*c.Entete, *c.Cellule);
-    const std::vector<PlaceTuplet> tuplets = GrouperTuplets(*c.Cellule);
     const int n = c.Cellule->NbAccords();
-    travail_.assign(static_cast<size_t>(n), {});
-    for (int a = 1; a <= n; ++a) {
-        TravailAccord& t = travail_[static_cast<size_t>(a - 1)];
-        t.PosEcran = PosEcran(mesure, piste, a, decalage);
-        t.Poutres = groupement_.Poutres[static_cast<size_t>(a - 1)];
-        t.CotePoutre = groupement_.CotePoutre[static_cast<size_t>(a - 1)];
-        t.Tuplet = tuplets[static_cast<size_t>(a - 1)];
-    }
     if (layout_->NotationStandard) PreparerNotation(canvas, c);
 
     if (layout_->NotationStandard) DessinerCleEtArmure(canvas, c);
@@ -281,7 +270,7 @@ void cDessinTablature::DessinerAccord(Canvas& canvas, const CelluleDessinee& c, 
     CanvasStateSaver garde(canvas);
     const TParamEcran& p = Param();
     const cAccord& b = *c.Cellule->Accord(accord);
-    const int x = travail_[static_cast<size_t>(accord - 1)].PosEcran;
+    const int x = c.X(accord);
     const bool courant = EstCourant(c, accord);
     const bool rougir = courant && contexte_.NoteFollowingColor;
     const Colour couleurRythme = rougir ? Rouge : CouleurCellule(c, p.ColRythm);
@@ -297,12 +286,11 @@ void cDessinTablature::DessinerAccord(Canvas& canvas, const CelluleDessinee& c, 
     const Colour couleurNotes = rougir ? Rouge : CouleurCellule(c, p.FontNotes.Col);
     for (int corde = 1; corde <= c.PisteModele->NbCordes; ++corde) DessinerNote(canvas, c, accord, corde, couleurNotes);
     if (b.Etat == AccordSilence) DessinerSilenceAccord(canvas, c, accord, couleurRythme);
+    DessinerSousRythme(canvas, c, accord);
 
-    if (b.Texte && p.AffTxt) {
-        canvas.setFont(PoliceCanvas(p.FontTxt));
-        canvas.drawText({x - 3, c.Metriques.YPremiereCorde - p.EspTexte - 6}, Cp1252VersUtf8(b.Texte->Texte));
-    }
-    DessinerMarquesAccord(canvas, c, accord);
+    DessinerTexteAccord(canvas, c, accord);
+    DessinerDiagrammeAccord(canvas, c, accord);
+    DessinerEffetsAccord(canvas, c, accord);
     if (layout_->NotationStandard) DessinerNotesPortee(canvas, c, accord);
     if (b.TableMix) {
         canvas.setBrush({Rouge, BrushStyle::Solid});
@@ -315,7 +303,7 @@ void cDessinTablature::DessinerNote(Canvas& canvas, const CelluleDessinee& c, in
     const TParamEcran& p = Param();
     const cAccord& b = *c.Cellule->Accord(accord);
     const cNote* note = b.Note(corde);
-    const int x = travail_[static_cast<size_t>(accord - 1)].PosEcran;
+    const int x = c.X(accord);
     const int y = c.Metriques.YPremiereCorde + (corde - 1) * p.EspLignes;
     std::string texte = note ? TexteNote(*note) : "  ";
     Font police = PoliceCanvas(p.FontNotes);
@@ -344,15 +332,18 @@ void cDessinTablature::DessinerNote(Canvas& canvas, const CelluleDessinee& c, in
         const bool curseurAuDessus = EstCurseur(c, accord, corde - 1);
         canvas.line({x - 1, curseurAuDessus ? y - 2 : y - 5}, {x - 1, y + 7});
     }
-    if (EstBlanc(texte) || !note) return;
-    if (contexte_.ShowLetRingNotes && note->Effets && note->Effets->LetRing) texte += "..";
-    Colour encre = couleur;
-    if (contexte_.ShowDynamic && !(EstCourant(c, accord) && contexte_.NoteFollowingColor))
-        encre = GrisDynamique(note->Dynamic);
-    police.colour = encre;
-    canvas.setFont(police);
-    canvas.drawText({x - t.width / 2, y - t.height / 2 + 1}, texte);
-    if (note->Effets) DessinerEffetsNote(canvas, c, accord, *note, y, boite);
+    if (!note || note->Genre == NoteAbsente) return;
+    if (!EstBlanc(texte)) {
+        if (LetRingMontre() && note->Effets && note->Effets->LetRing) texte += "..";
+        Colour encre = couleur;
+        if (DynamiqueMontree() && !(EstCourant(c, accord) && contexte_.NoteFollowingColor))
+            encre = GrisDynamique(note->Dynamic);
+        police.colour = encre;
+        canvas.setFont(police);
+        canvas.drawText({x - t.width / 2, y - t.height / 2 + 1}, texte);
+    }
+    // A tied note shows no text of its own, but a slide or a vibrato may start from it.
+    if (note->Effets) DessinerEffetsNote(canvas, c, accord, corde, *note, y, t, couleur);
 }
 
 void cDessinTablature::DessinerLiaison(Canvas& canvas, const CelluleDessinee& c, int accord, const PositionNote& pos,
@@ -368,15 +359,15 @@ void cDessinTablature::DessinerLiaison(Canvas& canvas, const CelluleDessinee& c,
     police.bold = !(avant && avant->Sugeree);
     canvas.setFont(police);
     const int w = texte.empty() ? 0 : canvas.textSize(texte).width;
-    const int x = travail_[static_cast<size_t>(accord - 1)].PosEcran;
+    const int x = c.X(accord);
     DessinerArcLiaison(canvas, DebutLiaison(c, accord, pos, w), x, y, CouleurCellule(c, Param().ColRythm));
     if (layout_->NotationStandard) DessinerLiaisonPortee(canvas, c, accord, pos);
 }
 
 int cDessinTablature::DebutLiaison(const CelluleDessinee& c, int accord, const PositionNote& avant, int largeur) const {
     if (avant.Mesure == c.Mesure)
-        return travail_[static_cast<size_t>(avant.Accord - 1)].PosEcran + Arrondi(largeur / 2.0);
-    const int x = travail_[static_cast<size_t>(accord - 1)].PosEcran;
+        return c.X(avant.Accord) + Arrondi(largeur / 2.0);
+    const int x = c.X(accord);
     if (layout_->ScrollingVertical && layout_->Mesure(avant.Mesure).Ligne != layout_->Mesure(c.Mesure).Ligne) {
         // The note it holds ends the previous system: a short tie comes in from the left rather
         // than running backwards from a position on another line.
@@ -397,8 +388,8 @@ void cDessinTablature::DessinerRythme(Canvas& canvas, const CelluleDessinee& c, 
     const MetriquesPortee& m = c.Metriques;
     const int bas = m.YRythme1;
     const int ep = Param().EpCroches;
-    const TravailAccord& t = travail_[static_cast<size_t>(accord - 1)];
-    const int x = t.PosEcran;
+    const int x = c.X(accord);
+    const int cote = c.Disposition->Poutres.CotePoutre[static_cast<size_t>(accord - 1)];
     if (b.Etat != AccordSilence) {
         int debut = bas - 7;
         if (b.Duree > -1) {
@@ -418,14 +409,14 @@ void cDessinTablature::DessinerRythme(Canvas& canvas, const CelluleDessinee& c, 
         canvas.fillRect({gauche, bas - ep - k * (ep + 1), droite, bas - k * (ep + 1)});
     };
     if (accord > 1) {
-        const TravailAccord& avant = travail_[static_cast<size_t>(accord - 2)];
-        for (int k = 0; k < avant.Poutres; ++k) niveau(avant.PosEcran, x, k);
+        const int poutres = c.Disposition->Poutres.Poutres[static_cast<size_t>(accord - 2)];
+        for (int k = 0; k < poutres; ++k) niveau(c.X(accord - 1), x, k);
     }
-    const int e = t.CotePoutre == 2 ? x + 5 : x - 1;
+    const int e = cote == 2 ? x + 5 : x - 1;
     const int niveaux = b.Etat == AccordSilence ? 0 : std::max(0, static_cast<int>(b.Duree));
     for (int k = 0; k < niveaux; ++k) niveau(e - 5, e, k);
     if (b.Pointe) {
-        const int fin = t.CotePoutre == 1 ? e - 3 : e;
+        const int fin = cote == 1 ? e - 3 : e;
         niveau(fin - 2, fin, niveaux);
     }
 }
@@ -434,7 +425,7 @@ void cDessinTablature::DessinerSilenceAccord(Canvas& canvas, const CelluleDessin
     const cAccord& b = *c.Cellule->Accord(accord);
     const int n = c.PisteModele->NbCordes;
     const int yApres = c.Metriques.YPremiereCorde + n * Param().EspLignes;
-    const int x = travail_[static_cast<size_t>(accord - 1)].PosEcran;
+    const int x = c.X(accord);
     DessinerSilence(canvas, b.Duree, b.Pointe, x, yApres - Arrondi(n * Param().EspLignes / 2.0) - 5, couleur);
     if (layout_->NotationStandard) DessinerSilencePortee(canvas, c, accord, couleur);
 }
@@ -449,21 +440,21 @@ void cDessinTablature::DessinerTuplets(Canvas& canvas, const CelluleDessinee& c)
     const int n = c.Cellule->NbAccords();
     for (int a = 1; a <= n; ++a) {
         const cAccord& b = *c.Cellule->Accord(a);
-        const TravailAccord& t = travail_[static_cast<size_t>(a - 1)];
+        const PlaceTuplet& t = c.Disposition->Tuplets[static_cast<size_t>(a - 1)];
         if (b.Triolet <= 1) continue;
         const std::string nombre = std::to_string(b.Triolet);
-        if (!t.Tuplet.TupletComplet) {
+        if (!t.TupletComplet) {
             const bool curseur = song_->Curseur.Mesure == c.Mesure && song_->Curseur.Piste == c.Piste &&
                                  song_->Curseur.Accord == a;
             if (b.Etat == AccordVide && !curseur) continue;
             const Size s = canvas.textSize(nombre);
-            canvas.drawText({t.PosEcran - 1 - s.width / 2, r1 + 1}, nombre);
+            canvas.drawText({c.X(a) - 1 - s.width / 2, r1 + 1}, nombre);
             continue;
         }
         // A complete group is drawn once, from its last beat.
-        if (t.Tuplet.RangTuplet % t.Tuplet.TailleTuplet != 0 || a < t.Tuplet.TailleTuplet) continue;
-        const int x1 = travail_[static_cast<size_t>(a - t.Tuplet.TailleTuplet)].PosEcran;
-        const int x2 = t.PosEcran;
+        if (t.RangTuplet % t.TailleTuplet != 0 || a < t.TailleTuplet) continue;
+        const int x1 = c.X(a - t.TailleTuplet + 1);
+        const int x2 = c.X(a);
         const std::array<Point, 4> crochet{{{x1 - 1, r1 + 3}, {x1 - 1, r1 + 6}, {x2 - 1, r1 + 6}, {x2 - 1, r1 + 2}}};
         canvas.polyline(crochet);
         const std::string texte = " " + nombre + " ";

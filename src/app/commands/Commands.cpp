@@ -78,8 +78,14 @@ bool runView(SongDocument& doc, const Command& c) {
     case ViewHorizontal: d.ScrollingVertical = false; break;
     case ViewRegularSpacing: d.EspRegulier = !d.EspRegulier; break;
     case ViewStrictProportions: d.ProportionsStrictes = !d.ProportionsStrictes; break;
-    case ViewDynamics: config.ShowDynamic = !config.ShowDynamic; break;
-    case ViewLetRing: config.ShowLetRingNotes = !config.ShowLetRingNotes; break;
+    case ViewDynamics:
+        config.ShowDynamic = !config.ShowDynamic;
+        d.MontrerDynamique(config.ShowDynamic);
+        break;
+    case ViewLetRing:
+        config.ShowLetRingNotes = !config.ShowLetRingNotes;
+        d.MontrerLetRing(config.ShowLetRingNotes);
+        break;
     case ViewNotation:
         config.StandardNotation = !config.StandardNotation;
         d.NotationStandard = config.StandardNotation;
