@@ -28,7 +28,7 @@ constexpr const char* kBloc = "DLG400_MIXER_000";
 constexpr int kMarge = 2;
 constexpr int kBoite = 12;       // a view, solo or mute box
 constexpr int kDebutJauge = 9;   // where a wide gauge's track starts in its cell
-constexpr int kLargeJauge = 67;
+constexpr int kLargeJauge = 82;  // the track, then room for "16"
 constexpr int kCompacteJauge = 26;
 
 // The fields the heading labels, with the slot of their caption (the hint follows it) and the

@@ -20,7 +20,7 @@
 namespace tablo::test {
 namespace {
 
-// The window at its default size on a song of four tracks.
+// The window at the size it takes on a common screen, on a song of four tracks.
 class Mixage : public ::testing::Test {
 protected:
     Mixage() {
@@ -49,6 +49,7 @@ protected:
         s.Canaux[1][10].Instrument = 0;
         fenetre_->document().relayoutAll();
         fenetre_->songReplaced();
+        fenetre_->resize(1280, 860);
         fenetre_->show();
         QApplication::processEvents();
         mixer_ = fenetre_->findChild<MixerPanel*>("TableMixage");
@@ -84,8 +85,17 @@ TEST_F(Mixage, OneRowPerTrackAlignedToTheRowHeight) {
         EXPECT_GE(r.width(), mixer_->fontMetrics().horizontalAdvance("Rhythm Guitar")) << "names are readable";
     }
     EXPECT_TRUE(mixer_->cellRect(5, TMixList::mNomPiste).isEmpty());
-    if (const char* dossier = std::getenv("TABLO_SCREENSHOTS"))
+    // With TABLO_SCREENSHOTS set: the window as it opens, and the panel scrolled to its gauges.
+    if (const char* dossier = std::getenv("TABLO_SCREENSHOTS")) {
         fenetre_->grab().save(QString::fromStdString(std::string(dossier) + "/mixer.png"));
+        song().Piste(2)->Solo = true;
+        song().Piste(3)->Mute = true;
+        song().Canaux[1][1] = {25, 16, 4, 6, 10, 0, 0};
+        song().Canaux[1][3] = {29, 9, 12, 3, 5, 2, 1};
+        mixer_->refresh();
+        mixer_->horizontalBar()->setValue(4);
+        mixer_->grab().save(QString::fromStdString(std::string(dossier) + "/mixer-gauges.png"));
+    }
 }
 
 TEST_F(Mixage, BoxesSetMuteSoloAndView) {
