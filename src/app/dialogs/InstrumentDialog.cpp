@@ -4,18 +4,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/window/CommandActions.h"
 #include "app/window/ParentOwned.h"
 #include "config/Language.h"
 
 namespace tablo {
 
 namespace {
-
-QString Texte(std::string_view bloc, int slot, const char* integre) {
-    std::string texte;
-    if (langue().Slot(bloc, slot, texte) && !texte.empty()) return QString::fromStdString(texte);
-    return QString::fromUtf8(integre);
-}
 
 QTreeWidgetItem* ElementProgramme(const ListeInstruments& liste, int n) {
     auto item = std::make_unique<QTreeWidgetItem>(QStringList{QString::fromStdString(liste.Textes[static_cast<size_t>(n)])});
@@ -26,7 +21,7 @@ QTreeWidgetItem* ElementProgramme(const ListeInstruments& liste, int n) {
 }  // namespace
 
 TFInstruments::TFInstruments(const ListeInstruments& liste, QWidget* parent) : QDialog(parent) {
-    setWindowTitle(Texte("DLG_INSTR_000", 1, "Choose an Instrument"));
+    setWindowTitle(languageSlot("DLG_INSTR_000", 1, "Choose an Instrument"));
     auto pile = std::make_unique<QVBoxLayout>();
     arbre_ = ParentOwned<QTreeWidget>(this);
     arbre_->setHeaderHidden(true);
@@ -56,9 +51,9 @@ TFInstruments::TFInstruments(const ListeInstruments& liste, QWidget* parent) : Q
     }
     pile->addWidget(arbre_, 1);
     auto* boutons = ParentOwned<QDialogButtonBox>(this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    boutons->button(QDialogButtonBox::Ok)->setText(Texte("DLG_000", 1, "OK"));
+    boutons->button(QDialogButtonBox::Ok)->setText(languageSlot("DLG_000", 1, "OK"));
     boutons->button(QDialogButtonBox::Ok)->setDefault(true);
-    boutons->button(QDialogButtonBox::Cancel)->setText(Texte("DLG_000", 2, "Cancel"));
+    boutons->button(QDialogButtonBox::Cancel)->setText(languageSlot("DLG_000", 2, "Cancel"));
     connect(boutons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(arbre_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "app/window/CommandActions.h"
 #include "app/window/ParentOwned.h"
 #include "config/Language.h"
 #include "config/MessageBox.h"
@@ -16,16 +17,10 @@ namespace {
 
 constexpr const char* kBloc = "DLG400_TEMPO_000";
 
-QString Texte(std::string_view bloc, int slot, const char* integre) {
-    std::string texte;
-    if (langue().Slot(bloc, slot, texte) && !texte.empty()) return QString::fromStdString(texte);
-    return QString::fromUtf8(integre);
-}
-
 }  // namespace
 
 TFTempo::TFTempo(int tempo, QWidget* parent) : QDialog(parent), tempo_(tempo) {
-    setWindowTitle(Texte(kBloc, 1, "Tempo"));
+    setWindowTitle(languageSlot(kBloc, 1, "Tempo"));
     auto pile = std::make_unique<QVBoxLayout>();
     auto formulaire = std::make_unique<QFormLayout>();
     champ_ = ParentOwned<SpinField>(this, TempoMin, TempoMax);
@@ -33,14 +28,14 @@ TFTempo::TFTempo(int tempo, QWidget* parent) : QDialog(parent), tempo_(tempo) {
     champ_->upButton()->setObjectName("RenvUp");
     champ_->downButton()->setObjectName("RenvDown");
     champ_->setValue(tempo);
-    formulaire->addRow(Texte(kBloc, 2, "Beats per minute (1-400)"), champ_);
+    formulaire->addRow(languageSlot(kBloc, 2, "Beats per minute (1-400)"), champ_);
     pile->addLayout(formulaire.release());
 
     auto* boutons = ParentOwned<QDialogButtonBox>(this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     ok_ = boutons->button(QDialogButtonBox::Ok);
-    ok_->setText(Texte("DLG_000", 1, "OK"));
+    ok_->setText(languageSlot("DLG_000", 1, "OK"));
     ok_->setDefault(true);
-    boutons->button(QDialogButtonBox::Cancel)->setText(Texte("DLG_000", 2, "Cancel"));
+    boutons->button(QDialogButtonBox::Cancel)->setText(languageSlot("DLG_000", 2, "Cancel"));
     connect(boutons, &QDialogButtonBox::accepted, this, [this] { Valider(); });
     connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     pile->addWidget(boutons);

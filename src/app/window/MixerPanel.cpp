@@ -13,6 +13,7 @@
 #include "app/document/Mixer.h"
 #include "app/document/Playback.h"
 #include "app/document/SongDocument.h"
+#include "app/window/CommandActions.h"
 #include "app/window/ParentOwned.h"
 #include "config/Language.h"
 #include "model/Text.h"
@@ -56,11 +57,7 @@ constexpr std::array<Legende, 14> kLegendes = {{
     {TMixList::mTremolo, 31, "Tremolo", "Tremolo"},
 }};
 
-QString Slot(int slot, const char* integre) {
-    std::string texte;
-    if (langue().Slot(kBloc, slot, texte) && !texte.empty()) return QString::fromStdString(texte);
-    return QString::fromUtf8(integre);
-}
+QString Slot(int slot, const char* integre) { return languageSlot(kBloc, slot, integre); }
 
 const Legende* LegendeDe(TMixList champ) {
     for (const Legende& l : kLegendes)
