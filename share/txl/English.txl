@@ -159,6 +159,41 @@ DLG400_KEYSIGN_000
 DLG400_MIX_000
 "Mix Table Change Event"
 
+// DLG400_MIXER_000 : mixer panel; slots 1-2 caption and hint of the button that makes every gauge column compact; slots 3-4 the same for the button that makes them all wide; slots 5-32 caption and hint of each column: view, solo, mute, name, port, main channel, effects channel, instrument, volume, pan, chorus, reverb, phaser, tremolo
+DLG400_MIXER_000
+"<"
+"Reduce All"
+">"
+"Expand All"
+"V"
+"View"
+"S"
+"Solo"
+"M"
+"Mute"
+"Name"
+"Track Name"
+"Port"
+"MIDI Port"
+"Ch"
+"Main Channel"
+"Ch2"
+"Effect Channel"
+"Instrument"
+"Instrument"
+"Volume"
+"Volume"
+"Pan"
+"Pan"
+"Chorus"
+"Chorus"
+"Reverb"
+"Reverb"
+"Phaser"
+"Phaser"
+"Tremolo"
+"Tremolo"
+
 // DLG400_NEWTUNE_000 : slot 1 window caption; the window's other slots follow when it is written
 DLG400_NEWTUNE_000
 "New Tuning"
@@ -178,6 +213,11 @@ DLG400_SCORE_INFO_000
 // DLG400_SEARCHONWEB_000 : slot 1 window caption; the window's other slots follow when it is written
 DLG400_SEARCHONWEB_000
 "Search the Web"
+
+// DLG400_TEMPO_000 : tempo dialog; slot 1 window caption; slot 2 label of the tempo field
+DLG400_TEMPO_000
+"Tempo"
+"Beats per minute (1-400)"
 
 // DLG400_TRACK_INFO_000 : slot 1 window caption; the window's other slots follow when it is written
 DLG400_TRACK_INFO_000

@@ -160,6 +160,41 @@ DLG400_KEYSIGN_000
 DLG400_MIX_000
 "Changement de table de mixage"
 
+// DLG400_MIXER_000 : mixer panel; slots 1-2 caption and hint of the button that makes every gauge column compact; slots 3-4 the same for the button that makes them all wide; slots 5-32 caption and hint of each column: view, solo, mute, name, port, main channel, effects channel, instrument, volume, pan, chorus, reverb, phaser, tremolo
+DLG400_MIXER_000
+"<"
+"Tout réduire"
+">"
+"Tout développer"
+"V"
+"Afficher"
+"S"
+"Solo"
+"M"
+"Muet"
+"Nom"
+"Nom de la piste"
+"Port"
+"Port MIDI"
+"Ca"
+"Canal principal"
+"Ca2"
+"Canal des effets"
+"Instrument"
+"Instrument"
+"Volume"
+"Volume"
+"Pan"
+"Balance"
+"Chorus"
+"Chorus"
+"Réverb"
+"Réverbération"
+"Phaser"
+"Phaser"
+"Trémolo"
+"Trémolo"
+
 // DLG400_NEWTUNE_000 : slot 1 window caption; the window's other slots follow when it is written
 DLG400_NEWTUNE_000
 "Nouvel accordage"
@@ -179,6 +214,11 @@ DLG400_SCORE_INFO_000
 // DLG400_SEARCHONWEB_000 : slot 1 window caption; the window's other slots follow when it is written
 DLG400_SEARCHONWEB_000
 "Rechercher sur le Web"
+
+// DLG400_TEMPO_000 : tempo dialog; slot 1 window caption; slot 2 label of the tempo field
+DLG400_TEMPO_000
+"Tempo"
+"Noires par minute (1-400)"
 
 // DLG400_TRACK_INFO_000 : slot 1 window caption; the window's other slots follow when it is written
 DLG400_TRACK_INFO_000

@@ -455,9 +455,7 @@ bool cMidi::Muet(const cMyEvtMidiOut& e) const {
         // The count-down is heard even with the metronome off.
         return pisteMetronome_.Mute && !(countDownActif_ && e.Temps < dureeCountDown_);
     }
-    const int t = e.NumPiste;
-    if (t < 1 || static_cast<size_t>(t) >= mute_.size()) return false;
-    return mute_[static_cast<size_t>(t)] || (soloActif_ && !solo_[static_cast<size_t>(t)]);
+    return Silencieuse(e.NumPiste);
 }
 
 void cMidi::FlushJusque(double position) {
@@ -600,9 +598,39 @@ void cMidi::SetEnBoucle(bool actif) {
     enBoucle_ = actif;
 }
 
+bool cMidi::Silencieuse(int piste) const {
+    const auto t = static_cast<size_t>(piste);
+    if (piste < 1 || t >= mute_.size()) return false;
+    return mute_[t] || (soloActif_ && !solo_[t]);
+}
+
+void cMidi::CouperNotes(const cPiste& piste) {
+    if (piste.Port < 1 || piste.Port > NbPorts) return;
+    MidiOut* out = sorties_[piste.Port].get();
+    if (!out) return;
+    out->SendNow({0, Statut(ControlChange, CanalPrincipal(piste)), CtrlToutesNotesOff, 0, 0});
+    if (CanalEffets(piste) != CanalPrincipal(piste))
+        out->SendNow({0, Statut(ControlChange, CanalEffets(piste)), CtrlToutesNotesOff, 0, 0});
+}
+
 void cMidi::MettreAJourMuteSolo(const cPartition& song) {
     std::lock_guard lock(mutex_);
+    std::vector<char> avant(static_cast<size_t>(song.NbPistes()) + 1, 0);
+    for (int t = 1; t <= song.NbPistes(); ++t) avant[static_cast<size_t>(t)] = Silencieuse(t);
     LireMuteSolo(song);
+    if (!enLecture_) return;
+    for (int t = 1; t <= song.NbPistes(); ++t)
+        if (Silencieuse(t) && !avant[static_cast<size_t>(t)]) CouperNotes(*song.Piste(t));
+}
+
+void cMidi::EnvoyerReglageCanal(const cPiste& piste, std::uint8_t statut, std::uint8_t donnee1, std::uint8_t donnee2) {
+    std::lock_guard lock(mutex_);
+    if (!enLecture_ || piste.Port < 1 || piste.Port > NbPorts) return;
+    MidiOut* out = sorties_[piste.Port].get();
+    if (!out) return;
+    const int c = CanalPrincipal(piste), e = CanalEffets(piste);
+    out->SendNow({0, Statut(statut, c), donnee1, donnee2, 0});
+    if (e != c) out->SendNow({0, Statut(statut, e), donnee1, donnee2, 0});
 }
 
 void cMidi::SuivreChangementPiste(int piste) {

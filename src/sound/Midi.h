@@ -106,8 +106,13 @@ public:
     void SetMetronome(bool actif);
     void SetCountDown(bool actif);
     void SetEnBoucle(bool actif);
-    // The mixer changed Mute or Solo: taken into account from the next hand-over.
+    // The mixer changed Mute or Solo: taken into account from the next hand-over. While playing,
+    // the tracks that fall silent get "all notes off" at once, so no note of theirs hangs on.
     void MettreAJourMuteSolo(const cPartition& song);
+    // The mixer changed a track's program or sound value while playing: the channel message goes
+    // out at once on the track's main channel, and on its effects channel when that differs.
+    // Nothing is sent when the player is stopped or the track's port has no open output.
+    void EnvoyerReglageCanal(const cPiste& piste, std::uint8_t statut, std::uint8_t donnee1, std::uint8_t donnee2);
     // The cursor moved to another track while playing: the cursor follows that track's beats.
     void SuivreChangementPiste(int piste);
     // Stops and closes every output (the close-MIDI command, the port setup).
@@ -155,6 +160,8 @@ private:
     bool Muet(const cMyEvtMidiOut& e) const;
     void DefinirTempoLocked(int tempo);
     void LireMuteSolo(const cPartition& song);
+    bool Silencieuse(int piste) const;
+    void CouperNotes(const cPiste& piste);
     const cMesurePiste* CelluleCourante() const;
     void Publier(Avis avis);
     void Envoyer();

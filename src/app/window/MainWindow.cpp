@@ -25,6 +25,7 @@
 #include "app/dialogs/MeasureDialogsQt.h"
 #include "app/window/CommandActions.h"
 #include "app/window/MainMenus.h"
+#include "app/window/MixerPanel.h"
 #include "app/ImageExport.h"
 #include "app/document/Session.h"
 #include "app/window/ParentOwned.h"
@@ -109,7 +110,9 @@ void MainWindow::CreerPanneaux() {
 
     // The lower panel: the mixer at the left, the track overview at the right.
     auto bas = std::make_unique<QSplitter>(Qt::Horizontal);
-    for (int i = 0; i < 2; ++i) {
+    mixer_ = ParentOwned<MixerPanel>(bas.get(), *doc_, *playback_);
+    bas->addWidget(mixer_);
+    {  // the right: the track overview's place
         auto cadre = std::make_unique<QFrame>();
         cadre->setFrameShape(QFrame::StyledPanel);
         cadre->setMinimumWidth(120);
@@ -173,6 +176,7 @@ void MainWindow::statusChanged() {
     panes_[4]->setText(DepuisCp1252(doc_->titleText()));
     setWindowTitle(QString::fromStdString(doc_->caption(tempoAffiche_ > 0 ? tempoAffiche_ : doc_->song().Tempo)));
     MajSelecteurPistes();
+    mixer_->refresh();
 }
 
 void MainWindow::MajSelecteurPistes() {
@@ -429,6 +433,7 @@ std::vector<std::uint8_t> MainWindow::clipboardBytes() {
 
 void MainWindow::songReplaced() {
     RegleHauteurPanneauBas(false);
+    mixer_->refresh();
     if (menus_) {
         menus_->rebuildMarkers(doc_->song());
         menus_->rebuildRecentFiles(reglages().Config.MRUFiles);

@@ -19,6 +19,7 @@ namespace tablo {
 class CommandActions;
 class QtMeasureDialogs;
 class MainMenus;
+class MixerPanel;
 class ScoreArea;
 class Session;
 
@@ -95,6 +96,7 @@ private:
     ScoreArea* scoreArea_ = nullptr;             // owned by the window from here on
     QSplitter* separateur_ = nullptr;            // score above, RzSizePanel_H below
     QWidget* panneauBas_ = nullptr;              // RzPanel_FenetreBas
+    MixerPanel* mixer_ = nullptr;                // TableMixage, the left of the lower panel
     std::array<QLabel*, 5> panes_{};             // Status_Pos, _Time, _BarIs, _Track, _Title
     QLabel* iconeMesure_ = nullptr;
     QWidget* middleDock_ = nullptr;              // the effects and track selector toolbars
