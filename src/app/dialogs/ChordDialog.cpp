@@ -253,16 +253,19 @@ TFDiagramme::TFDiagramme(const OuvertureAccord& ouverture, std::function<void(co
     auto* gauche = new QVBoxLayout;
     gauche->addWidget(CreerSelecteurs());
     gauche->addWidget(CreerDegres());
-    gauche->addStretch();
+    gauche->addWidget(CreerListes(), 1);
     auto* milieu = new QVBoxLayout;
     milieu->addWidget(CreerRecherche());
     milieu->addWidget(CreerEditeur());
     milieu->addStretch();
+    auto* droite = new QVBoxLayout;
+    droite->addWidget(CreerNoms(), 1);
+    Apercu = new ApercuAccord(nbCordes_, afficherNoms_, this);
+    droite->addWidget(Apercu, 0, Qt::AlignHCenter);
     haut->addLayout(gauche);
     haut->addLayout(milieu);
-    haut->addWidget(CreerNoms(), 1);
-    principal->addLayout(haut);
-    principal->addWidget(CreerListes(), 1);
+    haut->addLayout(droite, 1);
+    principal->addLayout(haut, 1);
 
     auto* bas = new QHBoxLayout;
     AddDiag = new QCheckBox(Texte(SlotUtiliser, "Use diagram"), this);
@@ -460,22 +463,17 @@ QWidget* TFDiagramme::CreerNoms() {
     v->addLayout(ligne);
     DifferentsNoms = new QListWidget(boite);
     DifferentsNoms->setMinimumHeight(90);
+    DifferentsNoms->setMinimumWidth(DifferentsNoms->fontMetrics().horizontalAdvance("A#add13-/5-/C (no3)") + 24);
     v->addWidget(DifferentsNoms);
     return boite;
 }
 
 QWidget* TFDiagramme::CreerListes() {
-    auto* conteneur = new QWidget(this);
-    auto* h = new QHBoxLayout(conteneur);
-    h->setContentsMargins(0, 0, 0, 0);
-    Listes = new QTabWidget(conteneur);
+    Listes = new QTabWidget(this);
     Listes->addTab(CreerListe(DejaUtilises, &modele_.Utilises, false), Texte(SlotUtilises, "Used"));
     Listes->addTab(CreerListe(Librairie, &modele_.Librairie, true), Texte(SlotLibrairie, "Library"));
     Listes->addTab(CreerListe(Imprimer, &modele_.AuDessus, true), Texte(SlotDessus, "On top"));
-    h->addWidget(Listes, 1);
-    Apercu = new ApercuAccord(nbCordes_, afficherNoms_, conteneur);
-    h->addWidget(Apercu, 0, Qt::AlignTop);
-    return conteneur;
+    return Listes;
 }
 
 QWidget* TFDiagramme::CreerListe(QListWidget*& liste, ListeAccords* modele, bool modifiable) {
@@ -483,7 +481,7 @@ QWidget* TFDiagramme::CreerListe(QListWidget*& liste, ListeAccords* modele, bool
     auto* h = new QHBoxLayout(page);
     liste = new QListWidget(page);
     liste->setMouseTracking(true);
-    liste->setMinimumHeight(100);
+    liste->setMinimumHeight(80);
     h->addWidget(liste, 1);
     QListWidget* l = liste;
     connect(l, &QListWidget::itemClicked, this, [this, l, modele] { Liste_Selection(l, *modele); });

@@ -6,7 +6,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTabWidget>
 #include <QTest>
+
+#include <tuple>
 
 #include "app/dialogs/ChordDialog.h"
 #include "config/Language.h"
@@ -62,10 +65,23 @@ TEST_P(TaillesAccord, NoTextIsCut) {
     o.actuel = PremierDoigte(0, Type7);
     EcrireChoix(septieme, *o.actuel);
     o.actuel->SetNom("C7");
-    o.librairie = {PremierDoigte(7, TypeM), PremierDoigte(9, TypeMin)};
+    for (auto [racine, type, nom] : {std::tuple{7, TypeM, "G"}, {9, TypeMin, "Am"}}) {
+        ChoixAccord c;
+        c.Racine = racine;
+        c.Type = type;
+        cDiagramme entree = PremierDoigte(racine, type);
+        EcrireChoix(c, entree);
+        entree.SetNom(nom);
+        o.librairie.push_back(entree);
+    }
     TFDiagramme d(o, {});
     d.show();
+    d.Listes->setCurrentIndex(1);
     QApplication::processEvents();
+    // A library entry clicked becomes the current chord.
+    QTest::mouseClick(d.Librairie->viewport(), Qt::LeftButton, {}, d.Librairie->visualItemRect(d.Librairie->item(1)).center());
+    EXPECT_EQ(d.Ed_Accord->text(), "Am");
+    EXPECT_EQ(d.Typ->currentText(), "m");
     for (QWidget* w : d.findChildren<QWidget*>()) {
         if (!w->isVisibleTo(&d) || !(qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w))) continue;
         const std::string texte = w->objectName().toStdString() + " \"" + w->property("text").toString().toStdString() + "\"";
