@@ -73,13 +73,6 @@ QString Ligne(const cDiagramme& d, int nbCordes) {
     return (nom.isEmpty() ? QString("?") : nom) + "   " + frettes;
 }
 
-bool MemesFrettes(const cDiagramme& a, const cDiagramme& b) {
-    if (a.FretteBase() != b.FretteBase()) return false;
-    for (int s = 1; s <= MaxCordes; ++s)
-        if (a.Frette(s) != b.Frette(s)) return false;
-    return true;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- found fingerings
@@ -272,6 +265,7 @@ TFDiagramme::TFDiagramme(const OuvertureAccord& ouverture, std::function<void(co
     ShowDiagFingering = new QCheckBox(Texte(SlotDoigtes, "Fingering"), this);
     BoutonSon = new QPushButton(Texte(SlotEcouter, "Listen"), this);
     BoutonSon->setCheckable(true);
+    BoutonSon->setAutoDefault(false);
     bas->addWidget(AddDiag);
     bas->addWidget(ShowDiagFingering);
     bas->addWidget(BoutonSon);
@@ -494,7 +488,7 @@ QWidget* TFDiagramme::CreerListe(QListWidget*& liste, ListeAccords* modele, bool
     boutons->setSpacing(2);
     const auto bouton = [&](int slot, const char* defaut, auto action) {
         auto* b = new QPushButton(Texte(slot, defaut), page);
-        b->setAutoDefault(false);
+        b->setAutoDefault(false);  // Enter stays with OK
         connect(b, &QPushButton::clicked, this, action);
         boutons->addWidget(b);
     };

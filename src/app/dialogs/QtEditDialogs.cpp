@@ -1,7 +1,6 @@
 #include "app/dialogs/QtEditDialogs.h"
 
 #include "app/dialogs/ChordDialog.h"
-#include "app/document/SongDocument.h"
 #include "config/Config.h"
 #include "config/Settings.h"
 
@@ -10,8 +9,6 @@ namespace tablo {
 QtEditDialogs::QtEditDialogs(QWidget* parent, SongDocument& document, Ecoute ecouter)
     : parent_(parent), document_(document), ecouter_(std::move(ecouter)) {}
 
-// The chord dialog opens over the cursor's track and beat. OK also keeps the chord library in the
-// settings; closing either way keeps "Listen" and the search filter.
 std::optional<ChoixDiagramme> QtEditDialogs::Diagramme(const cDiagramme* actuel) {
     const cPartition& song = document_.song();
     OuvertureAccord o;

@@ -3,17 +3,15 @@
 #include <functional>
 #include <vector>
 
-#include "model/edit/EditDialogs.h"
+#include "app/document/SongDocument.h"
 
 class QWidget;
 
 namespace tablo {
 
-class SongDocument;
-
 // The edit dialogs of the window. The chord dialog opens over the cursor's track and beat; the
-// dialogs not written yet answer as if cancelled.
-class QtEditDialogs : public EditDialogs {
+// dialogs not written yet still answer as if cancelled.
+class QtEditDialogs : public CancelledDialogs {
 public:
     using Ecoute = std::function<void(const std::vector<int>& notes)>;
 
@@ -21,14 +19,9 @@ public:
     // (the chord dialog's "Listen").
     QtEditDialogs(QWidget* parent, SongDocument& document, Ecoute ecouter = {});
 
-    std::optional<cEffet_Bend> Bend(const cEffet_Bend*, double) override { return {}; }
-    std::optional<cEffet_Bend> TremoloBar(const cEffet_Bend*, double) override { return {}; }
-    std::optional<ChoixAppogiature> Appogiature(const cEffet_Appogiature&) override { return {}; }
-    std::optional<ChoixTrille> Trille(const ChoixTrille&) override { return {}; }
-    std::optional<ChoixBrush> Brush(const ChoixBrush&) override { return {}; }
-    std::optional<std::string> Texte(const std::string&) override { return {}; }
+    // OK also keeps the chord library in the settings; closing either way keeps "Listen" and the
+    // search filter.
     std::optional<ChoixDiagramme> Diagramme(const cDiagramme* actuel) override;
-    std::optional<cTableMixEvent> TableMix(const cTableMixEvent*) override { return {}; }
 
 private:
     QWidget* parent_;

@@ -1,3 +1,5 @@
+#include "ChordSearch.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -19,7 +21,6 @@
 #include "config/Settings.h"
 #include "model/SongContext.h"
 #include "support/GuiApplication.h"
-#include "tools/Fingering.h"
 
 namespace tablo::test {
 namespace {
@@ -29,17 +30,6 @@ std::array<int, 6> Frettes(const cDiagramme& d) {
     std::array<int, 6> f{};
     for (int s = 1; s <= 6; ++s) f[static_cast<size_t>(s - 1)] = d.Frette(s);
     return f;
-}
-
-// The first fingering the search finds for a chord named by its root and type on a standard
-// six-string neck.
-cDiagramme PremierDoigte(int racine, int type) {
-    ChoixAccord c;
-    c.Racine = racine;
-    c.Type = type;
-    const TonsAccord tons = ConstruireAccord(c);
-    const RechercheDoigtes r = ChercherDoigtes(c, tons, Manche{}, FiltreDoigtes::Moyen, "");
-    return r.Doigtes.empty() ? cDiagramme{} : r.Doigtes.front();
 }
 
 // The chord dialog's controls, found by their names.

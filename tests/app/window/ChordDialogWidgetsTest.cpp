@@ -1,3 +1,5 @@
+#include "ChordSearch.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -17,15 +19,6 @@
 
 namespace tablo::test {
 namespace {
-
-cDiagramme PremierDoigte(int racine, int type) {
-    ChoixAccord c;
-    c.Racine = racine;
-    c.Type = type;
-    const TonsAccord tons = ConstruireAccord(c);
-    const RechercheDoigtes r = ChercherDoigtes(c, tons, Manche{}, FiltreDoigtes::Moyen, "");
-    return r.Doigtes.empty() ? cDiagramme{} : r.Doigtes.front();
-}
 
 // Drawing a chord on the editor names it: the open C shape clicked string by string.
 TEST(DialogueAccord, ClicksOnTheEditorDrawAChordAndNameIt) {
