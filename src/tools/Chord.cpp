@@ -22,7 +22,7 @@ constexpr int kIntervalles[NbTypesAccord][3] = {
 };
 
 int Classe(int n) { return ((n % 12) + 12) % 12; }
-int Decalage(int alteration) { return alteration == Bemol ? -1 : alteration == Diese ? 1 : 0; }
+int Decalage(int alteration) { return alteration == AlterationBemol ? -1 : alteration == AlterationDiese ? 1 : 0; }
 int Borne(int v, int max) { return v >= 0 && v <= max ? v : 0; }
 
 bool SansExtensionPossible(int type) { return type == TypeDim || type == TypeAug || type == TypeQuinte; }
@@ -36,10 +36,10 @@ bool SeptiemeNommee(int type) { return type == Type7 || type == Type7M || type =
 void Normaliser(ChoixAccord& c, SelecteursActifs& a) {
     c.Type = Borne(c.Type, NbTypesAccord - 1);
     c.Extension = Borne(c.Extension, Extension13);
-    c.AlterationHaut = Borne(c.AlterationHaut, Diese);
-    c.Quinte = Borne(c.Quinte, Diese);
-    c.Neuvieme = Borne(c.Neuvieme, Diese);
-    c.Onzieme = Borne(c.Onzieme, Diese);
+    c.AlterationHaut = Borne(c.AlterationHaut, AlterationDiese);
+    c.Quinte = Borne(c.Quinte, AlterationDiese);
+    c.Neuvieme = Borne(c.Neuvieme, AlterationDiese);
+    c.Onzieme = Borne(c.Onzieme, AlterationDiese);
     if (c.Basse < -1 || c.Basse > 11) c.Basse = -1;
     auto couper = [](bool& actif, auto& valeur, auto zero) {
         actif = false;
@@ -80,7 +80,7 @@ void Normaliser(ChoixAccord& c, SelecteursActifs& a) {
 
 const char* TexteType(int type) { return type >= 0 && type < NbTypesAccord ? kTypes[type] : ""; }
 const char* TexteExtension(int extension) { return kExtensions[Borne(extension, Extension13)]; }
-const char* TexteAlteration(int alteration) { return kAlterations[Borne(alteration, Diese)]; }
+const char* TexteAlteration(int alteration) { return kAlterations[Borne(alteration, AlterationDiese)]; }
 std::string_view NomNote(int classe, bool diese) { return (diese ? kDieses : kBemols)[Classe(classe)]; }
 
 int TonsAccord::Cherches(std::array<int, NbDegres>& classes) const {
@@ -196,11 +196,11 @@ ChoixAccord LireChoix(const cDiagramme& d) {
     c.Racine = d.Octet(D::ORacine) <= 11 ? d.Octet(D::ORacine) : D::RacineUtilisateur;
     c.Type = Borne(d.Octet(D::OType), NbTypesAccord - 1);
     c.Extension = Borne(octetSigne(D::OExtension), Extension13);
-    c.AlterationHaut = Borne(d.Entier(D::OAlterationHaut), Diese);
+    c.AlterationHaut = Borne(d.Entier(D::OAlterationHaut), AlterationDiese);
     c.Add = d.Octet(D::OAdd) != 0;
-    c.Quinte = Borne(octetSigne(D::OQuinte), Diese);
-    c.Neuvieme = Borne(octetSigne(D::ONeuvieme), Diese);
-    c.Onzieme = Borne(octetSigne(D::OOnzieme), Diese);
+    c.Quinte = Borne(octetSigne(D::OQuinte), AlterationDiese);
+    c.Neuvieme = Borne(octetSigne(D::ONeuvieme), AlterationDiese);
+    c.Onzieme = Borne(octetSigne(D::OOnzieme), AlterationDiese);
     const int basse = d.Entier(D::OBasse);
     c.Basse = basse >= 0 && basse <= 11 ? basse : -1;
     for (int i = 0; i < NbDegres; ++i) c.Degres[static_cast<size_t>(i)] = d.Octet(D::ODegres + i) != 0;

@@ -24,7 +24,7 @@ enum Degre : int { Degre1, Degre3, Degre5, Degre7, Degre9, Degre11, Degre13, NbD
 // Extensions: none, "9", "11", "13". Alterations (top extension, fifth, ninth, eleventh): none,
 // "-", "+".
 enum : int { SansExtension = 0, Extension9 = 1, Extension11 = 2, Extension13 = 3 };
-enum : int { SansAlteration = 0, Bemol = 1, Diese = 2 };
+enum : int { SansAlteration = 0, AlterationBemol = 1, AlterationDiese = 2 };
 
 const char* TexteType(int type);             // "M", "7", ... "5"; "" out of range
 const char* TexteExtension(int extension);   // "", "9", "11", "13"

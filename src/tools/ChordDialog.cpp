@@ -13,14 +13,14 @@ namespace {
 constexpr int kFenetre = 5;
 constexpr int kPremierRangLibre = 5;  // a beat's chord within frets 1..5 keeps the window at fret 1
 
+}  // namespace
+
 bool MemesFrettes(const cDiagramme& a, const cDiagramme& b) {
     if (a.FretteBase() != b.FretteBase()) return false;
     for (int s = 1; s <= MaxCordes; ++s)
         if (a.Frette(s) != b.Frette(s)) return false;
     return true;
 }
-
-}  // namespace
 
 bool MemeAccord(const cDiagramme& a, const cDiagramme& b) {
     using D = cDiagramme;

@@ -40,6 +40,8 @@ struct ReglagesDialogueAccord {
 // root also the same type, extension, bass, alterations, "add" and omitted degrees; and the same
 // base fret and frets.
 bool MemeAccord(const cDiagramme& a, const cDiagramme& b);
+// Whether two records have the same base fret and frets.
+bool MemesFrettes(const cDiagramme& a, const cDiagramme& b);
 
 // One of the dialog's lists of chords, with its capacity. The operations that need a selection
 // answer the language key of the message to show when there is none, or nullptr when done.

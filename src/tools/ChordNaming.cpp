@@ -21,7 +21,7 @@ int Prendre(unsigned& reste, std::initializer_list<int> ordre) {
     return -1;
 }
 
-int Alteration(int v, int naturel) { return v == naturel - 1 ? Bemol : v == naturel + 1 ? Diese : SansAlteration; }
+int Alteration(int v, int naturel) { return v == naturel - 1 ? AlterationBemol : v == naturel + 1 ? AlterationDiese : SansAlteration; }
 
 // The intervals above the root, each consumed once by the degree it can stand for.
 struct Lecture {

@@ -156,8 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasScore{"add9", Lu(TypeM, Extension9, true), 4}, CasScore{"m7", Lu(TypeMin7), 2},
                       CasScore{"dim", Lu(TypeDim), 1}, CasScore{"aug", Lu(TypeAug), 1},
                       CasScore{"power", Lu(TypeQuinte), 1}, CasScore{"7M9", Lu(Type7M, Extension9), 4},
-                      CasScore{"79+", Lu(Type7, Extension9, false, Diese), 4},
-                      CasScore{"m7/5-", Lu(TypeMin7, SansExtension, false, 0, Bemol), 5},
+                      CasScore{"79+", Lu(Type7, Extension9, false, AlterationDiese), 4},
+                      CasScore{"m7/5-", Lu(TypeMin7, SansExtension, false, 0, AlterationBemol), 5},
                       CasScore{"7sus4add9", Lu(Type7Sus4, Extension9, true), 9}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 

@@ -56,17 +56,17 @@ INSTANTIATE_TEST_SUITE_P(
         CasNom{"minor seventh", Accord(D, TypeMin7), false, "D F A C", "Dm7"},
         CasNom{"ninth implies the seventh", Accord(C, TypeM, Extension9), false, "C E G Bb D", "C9"},
         CasNom{"add9 has no seventh", Accord(C, TypeM, Extension9, true), false, "C E G D", "Cadd9"},
-        CasNom{"sharp ninth on a seventh", Avec(Accord(C, Type7, Extension9), [](ChoixAccord& c) { c.AlterationHaut = Diese; }),
+        CasNom{"sharp ninth on a seventh", Avec(Accord(C, Type7, Extension9), [](ChoixAccord& c) { c.AlterationHaut = AlterationDiese; }),
                false, "C E G Bb Eb", "C79+"},
         CasNom{"seventh chords take no add9", Accord(C, Type7, Extension9, true), false, "C E G Bb D", "C79"},
         CasNom{"thirteenth fills 9 and 11", Accord(C, Type7, Extension13), false, "C E G Bb D F A", "C713"},
         CasNom{"add13 alone", Accord(C, TypeM, Extension13, true), false, "C E G A", "Cadd13"},
-        CasNom{"eleventh with a flat ninth", Avec(Accord(C, TypeM, Extension11), [](ChoixAccord& c) { c.Neuvieme = Bemol; }),
+        CasNom{"eleventh with a flat ninth", Avec(Accord(C, TypeM, Extension11), [](ChoixAccord& c) { c.Neuvieme = AlterationBemol; }),
                false, "C E G Bb Db F", "C11/9-"},
         CasNom{"sixth forces add", Accord(C, Type6, Extension9), false, "C E G A D", "C6add9"},
-        CasNom{"flat fifth", Avec(Accord(C, TypeMin7), [](ChoixAccord& c) { c.Quinte = Bemol; }), false, "C Eb Gb Bb", "Cm7/5-"},
+        CasNom{"flat fifth", Avec(Accord(C, TypeMin7), [](ChoixAccord& c) { c.Quinte = AlterationBemol; }), false, "C Eb Gb Bb", "Cm7/5-"},
         CasNom{"diminished takes no extension", Accord(C, TypeDim, Extension9, true), false, "C Eb Gb A", "Cdim"},
-        CasNom{"augmented takes no fifth alteration", Avec(Accord(C, TypeAug), [](ChoixAccord& c) { c.Quinte = Bemol; }),
+        CasNom{"augmented takes no fifth alteration", Avec(Accord(C, TypeAug), [](ChoixAccord& c) { c.Quinte = AlterationBemol; }),
                false, "C E Ab", "Caug"},
         CasNom{"bass a chord tone", Avec(Accord(C, TypeMin), [](ChoixAccord& c) { c.Basse = 3; c.Diese = false; }), true,
                "C Eb G", "Cm/Eb"},
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ConstruireAccordTest, SelectorsTheChordForbidsAreResetAndDisabled) {
     ChoixAccord c = Accord(C, Type7, Extension9, true);
-    c.Neuvieme = Diese;
+    c.Neuvieme = AlterationDiese;
     TonsAccord t = ConstruireAccord(c);
     EXPECT_FALSE(c.Add);
     EXPECT_FALSE(t.Actifs.Add);
@@ -91,7 +91,7 @@ TEST(ConstruireAccordTest, SelectorsTheChordForbidsAreResetAndDisabled) {
     EXPECT_FALSE(t.Actifs.Neuvieme);
 
     c = Accord(C, TypeM, SansExtension, true);
-    c.AlterationHaut = Diese;
+    c.AlterationHaut = AlterationDiese;
     t = ConstruireAccord(c);
     EXPECT_FALSE(c.Add);
     EXPECT_EQ(c.AlterationHaut, SansAlteration);
@@ -131,9 +131,9 @@ TEST(InversionTest, BassAndInversionFollowEachOther) {
 TEST(ChoixRecordTest, SelectorsSurviveTheRecord) {
     ChoixAccord c = Accord(9, TypeMin7, Extension11);
     c.Diese = false;
-    c.AlterationHaut = Diese;
-    c.Quinte = Bemol;
-    c.Neuvieme = Diese;
+    c.AlterationHaut = AlterationDiese;
+    c.Quinte = AlterationBemol;
+    c.Neuvieme = AlterationDiese;
     c.Basse = 7;
     c.Degres[Degre5] = false;
     cDiagramme d;
