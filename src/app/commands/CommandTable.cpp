@@ -111,7 +111,7 @@ constexpr Command kLecture[] = {
     row("Tempo_Coef150", L::Lecture, "x 1.50", "", "", 150, F::TempoFactor, 0, C),
     row("Tempo_Coef175", L::Lecture, "x 1.75", "", "", 175, F::TempoFactor, 0, C),
     row("Tempo_Coef200", L::Lecture, "x 2.00", "", "", 200, F::TempoFactor, 0, C),
-    row("Tempo_Tempo", L::Lecture, "120", "Tempo", "", 0, F::Unbuilt),
+    row("Tempo_Tempo", L::Lecture, "120", "Tempo", "", 0, F::Bar, BarTempo, R),
 };
 
 constexpr Command kAffichage[] = {
@@ -214,7 +214,7 @@ constexpr Command kEffets[] = {
     row("EffetAccord_HarmA", L::Effets, "Artificial Harmonic", "Artificial Harmonic", "", 0, F::Effect, EffetHarmAAccord, E | C),
     row("EffetNote_LetRing", L::Effets, "Let Ring", "Let Ring", "I", 0, F::Effect, EffetLetRing, E | C),
     row("Accord_Texte", L::Effets, "Text...", "Text", "T", 0, F::Unbuilt, 0, R),
-    row("Accord_Diagramme", L::Effets, "Chord...", "Chord", "A", 0, F::Unbuilt, 0, E),
+    row("Accord_Diagramme", L::Effets, "Chord...", "Chord", "A", 0, F::BeatEdit, BeatChord, E),
     row("EffetNote_PM", L::Effets, "Palm Mute", "Palm Mute", "", 0, F::Effect, EffetPalmMute, E | C),
     row("EffetAccord_FadeIn", L::Effets, "Fade In", "Fade In", "F", 0, F::Effect, EffetFadeIn, E | C),
     row("Dynamic_Accord", L::Effets, "Dynamic on the Whole Beat", "", "", 0, F::DynamicOnBeat, 0, C),

@@ -40,7 +40,7 @@ enum class Family {
 };
 
 enum FileOp { FileNew, FileOpen, FileSave, FileSaveAs, FileExportTx3, FileExportMidi, FileExportWave, FileExportImage, FileQuit };
-enum BeatOp { BeatInsert, BeatDelete, BeatCopyToEnd, BeatLink, NoteLink, BeatRest, NoteUp, NoteDown, SemitoneUp, SemitoneDown };
+enum BeatOp { BeatInsert, BeatDelete, BeatCopyToEnd, BeatLink, NoteLink, BeatRest, NoteUp, NoteDown, SemitoneUp, SemitoneDown, BeatChord };
 enum MoveOp {
     BarFirst, BarPrevious, BarNext, BarLast, PlayHome, PlayEnd, StepBack, StepForward, FastBack, FastForward,
     TrackFirst, TrackPrevious, TrackNext, TrackLast, TrackGoTo, MarkerPrevious, MarkerNext, MarkerGoTo
@@ -52,7 +52,7 @@ enum WindowOp { WindowSwapPanels, WindowAbout };
 enum ToolOp { ToolCheckDurations, ToolRedecouper, ToolCompleterReduire };
 enum BarOp {
     BarInsert, BarClear, BarCut, BarCopy, BarPaste, BarTimeSignature, BarKeySignature, BarRepeatOpen, BarRepeatClose,
-    BarEndings, BarDouble, BarMarker, TrackAdd, TrackRemove
+    BarEndings, BarDouble, BarMarker, TrackAdd, TrackRemove, BarTempo
 };
 
 // Bits of `Command::flags`.

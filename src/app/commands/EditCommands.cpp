@@ -25,6 +25,7 @@ bool runBeatEdit(SongDocument& doc, BeatOp op) {
     case NoteDown: return e.DeplacerNoteCorde(SensCorde::Bas);
     case SemitoneUp: ChangerDemiTon(doc, 1); return true;
     case SemitoneDown: ChangerDemiTon(doc, -1); return true;
+    case BeatChord: return e.EditerDiagramme();
     }
     return false;
 }

@@ -14,6 +14,7 @@
 #include <array>
 
 #include "app/dialogs/FormDialog.h"
+#include "app/dialogs/TempoDialog.h"
 #include "app/window/ParentOwned.h"
 #include "config/Language.h"
 #include "config/MessageBox.h"
@@ -209,6 +210,12 @@ std::optional<ChoixMarker> QtMeasureDialogs::Marker(const ChoixMarker* actuel, i
     edit->selectAll();
     if (!d.run()) return std::nullopt;
     return ChoixMarker{Utf8VersCp1252(edit->text().toStdString()), fromQColor(colour)};
+}
+
+std::optional<int> QtMeasureDialogs::Tempo(int actuel) {
+    const std::optional<int> tempo = TFTempo::Demander(actuel, parent_);
+    if (parent_) parent_->activateWindow();
+    return tempo;
 }
 
 std::optional<ChoixNouvellePiste> QtMeasureDialogs::NouvellePiste() {

@@ -10,7 +10,7 @@ namespace tablo {
 
 // The measure and track dialogs on screen: range (copy, cut, clear), paste, time and key
 // signatures, repeat close, alternate endings, marker and new track, and the questions of
-// those commands. The track properties and tempo dialogs are not built yet: they answer Cancel.
+// those commands. The track properties dialog is not built yet: it answers Cancel.
 class QtMeasureDialogs : public MeasureDialogs {
 public:
     // `measureCount` gives the song's number of measures, the range the dialogs accept.
@@ -25,7 +25,7 @@ public:
     std::optional<int> RenvoiFin(int depart) override;
     std::optional<int> Repetition(int propose) override;
     std::optional<ChoixMarker> Marker(const ChoixMarker* actuel, int numero) override;
-    std::optional<int> Tempo(int) override { return std::nullopt; }
+    std::optional<int> Tempo(int actuel) override;
     std::optional<ChoixNouvellePiste> NouvellePiste() override;
     ChoixPiste ProprietesNouvellePiste(const ChoixPiste& depart, TypePiste) override { return depart; }
     std::optional<ChoixPiste> ProprietesPiste(const ChoixPiste&, TypePiste) override { return std::nullopt; }

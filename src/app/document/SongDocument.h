@@ -33,6 +33,8 @@ public:
     virtual void playOptionsChanged() {}
     // A different song is shown (new, opened): panels sized to it, marker menus rebuilt.
     virtual void songReplaced() {}
+    // The song's tempo changed: the player and the caption follow.
+    virtual void tempoChanged() {}
 };
 
 // How the song is played, as the play commands set it.
@@ -149,6 +151,9 @@ public:
     bool DynamiqueSurAccord() const override { return dynamicOnBeat; }
     bool LectureEnCours() const override { return playing_; }
     void ActiverEnregistrer(bool) override { notifyStatus(); }
+    void TempoModifie() override {
+        if (listener_) listener_->tempoChanged();
+    }
     void ArreterLecture() override { stopPlayback(); }
     void DemarrerLecture() override { startPlayback(); }
 

@@ -23,6 +23,7 @@
 #include "app/commands/EditCommands.h"
 #include "app/commands/FileCommands.h"
 #include "app/dialogs/MeasureDialogsQt.h"
+#include "app/dialogs/QtEditDialogs.h"
 #include "app/window/CommandActions.h"
 #include "app/window/MainMenus.h"
 #include "app/window/MixerPanel.h"
@@ -78,6 +79,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
+    doc_->setDialogs(nullptr);
     playback_.reset();  // the player stops before the song it reads goes
     doc_->setListener(nullptr);
 }
@@ -276,6 +278,8 @@ void MainWindow::ErreurSortie(const std::string& message) { ShowMessageBox(messa
 
 void MainWindow::createCommands() {
     measureDialogs_ = std::make_unique<QtMeasureDialogs>(this, [this] { return doc_->song().NbMesures(); });
+    editDialogs_ = std::make_unique<QtEditDialogs>(this, *doc_);
+    doc_->setDialogs(editDialogs_.get());
     commands_ = std::make_unique<CommandActions>(*this, *doc_, *this);
     commands_->setAfterRun([this] {
         MajSelecteurPistes();
@@ -302,9 +306,12 @@ void MainWindow::createCommands() {
     ligne->addStretch(1);
     menus_->effectsBar()->setMovable(false);
     menus_->trackBar()->setMovable(false);
-    scoreArea_->view()->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(scoreArea_->view(), &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { menus_->scorePopup()->popup(scoreArea_->view()->mapToGlobal(at)); });
+    connect(scoreArea_->view(), &ScoreView::contextMenuWanted, this,
+            [this](const QPoint& at) { menus_->scorePopup()->popup(at); });
+    connect(scoreArea_->view(), &ScoreView::beatDoubleClicked, this, [this] {
+        const cAccord* beat = doc_->song().AccordCourant();
+        if (beat && beat->Diagramme) commands_->action("Accord_Diagramme")->trigger();
+    });
     restoreToolbars();
     menus_->rebuildRecentFiles(reglages().Config.MRUFiles);
     menus_->rebuildMarkers(doc_->song());
@@ -429,6 +436,11 @@ std::vector<std::uint8_t> MainWindow::clipboardBytes() {
     if (!data || !data->hasFormat(kMeasuresMime)) return {};
     const QByteArray bytes = data->data(kMeasuresMime);
     return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+}
+
+void MainWindow::tempoChanged() {
+    playback_->player().DefinirTempo(doc_->song().Tempo);
+    playOptionsChanged();
 }
 
 void MainWindow::songReplaced() {

@@ -18,6 +18,7 @@ namespace tablo {
 
 class CommandActions;
 class QtMeasureDialogs;
+class QtEditDialogs;
 class MainMenus;
 class MixerPanel;
 class ScoreArea;
@@ -46,6 +47,7 @@ public:
     void playBeat() override;
     void playOptionsChanged() override;
     void songReplaced() override;
+    void tempoChanged() override;
 
     // --- CommandHost ---
     std::string chooseOpenFile(const std::string& folder) override;
@@ -103,6 +105,7 @@ private:
     std::unique_ptr<CommandActions> commands_;
     std::unique_ptr<MainMenus> menus_;
     std::unique_ptr<QtMeasureDialogs> measureDialogs_;
+    std::unique_ptr<QtEditDialogs> editDialogs_;
     bool forgetToolbars_ = false;                // "reset positions": the next start uses the defaults
 };
 

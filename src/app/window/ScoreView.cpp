@@ -180,6 +180,13 @@ void ScoreView::mouseReleaseEvent(QMouseEvent* event) {
         emit contextMenuWanted(event->globalPosition().toPoint());
 }
 
+void ScoreView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || doc_.playing()) return;
+    const QPoint p = event->position().toPoint();
+    doc_.click(p.x(), p.y());
+    emit beatDoubleClicked();
+}
+
 void ScoreView::wheelEvent(QWheelEvent* event) {
     const int crans = event->angleDelta().y() / 120;
     if (crans != 0) doc_.scrollVertically(-crans);

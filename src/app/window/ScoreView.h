@@ -35,6 +35,8 @@ signals:
     void layoutChanged();
     // A right click while nothing plays: the score's pop-up menu.
     void contextMenuWanted(const QPoint& globalPos);
+    // A double click on a beat (the cursor is on it): its chord dialog when it holds a chord.
+    void beatDoubleClicked();
 
 protected:
     bool event(QEvent* event) override;
@@ -44,6 +46,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
