@@ -3,6 +3,7 @@
 #include "files/SongFormat.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "files/ChordRecord3.h"
 
@@ -122,16 +123,18 @@ RawWriter EcrireDiagramme3(RawWriter w, const cDiagramme& d) {
     return w;
 }
 
-RawWriter EcrireDiagramme(RawWriter w, const cDiagramme& d, bool v4) {
-    if (!v4) return EcrireDiagramme3(w, d);
+template <bool V4>
+RawWriter EcrireDiagramme(RawWriter w, const cDiagramme& d) {
+    if constexpr (!V4) return EcrireDiagramme3(w, d);
     w.U8(1);
     w.Bloc(d.Donnees.data(), cDiagramme::Taille);
     return w;
 }
 
-RawWriter EcrireEffetsNote(ByteWriter& out, RawWriter w, const cEffets_Note& e, bool v4) {
+template <bool V4>
+RawWriter EcrireEffetsNote(ByteWriter& out, RawWriter w, const cEffets_Note& e) {
     w.U8(Bits(bool(e.Bend), e.HOPO, e.Slide > 0, e.LetRing, bool(e.Appogiature)));
-    if (v4) w.U8(Bits(e.Staccato, e.PM, e.TremoloP > 0, e.Slide != 0, e.Harmonic > 0, e.TrillFrette != -1, e.Vibrato));
+    if constexpr (V4) w.U8(Bits(e.Staccato, e.PM, e.TremoloP > 0, e.Slide != 0, e.Harmonic > 0, e.TrillFrette != -1, e.Vibrato));
     if (e.Bend) w = EcrireCourbe(out, w, *e.Bend);
     if (e.Appogiature) {
         w.I8(e.Appogiature->Frette);
@@ -139,7 +142,7 @@ RawWriter EcrireEffetsNote(ByteWriter& out, RawWriter w, const cEffets_Note& e, 
         w.I8(e.Appogiature->Transition);
         w.I8(e.Appogiature->Duree);
     }
-    if (!v4) return w;
+    if constexpr (!V4) return w;
     if (e.TremoloP > 0) w.I8(e.TremoloP);
     if (e.Slide != 0) w.I8(e.Slide);
     if (e.Harmonic > 0) w.I8(e.Harmonic);
@@ -150,11 +153,12 @@ RawWriter EcrireEffetsNote(ByteWriter& out, RawWriter w, const cEffets_Note& e, 
     return w;
 }
 
-RawWriter EcrireNote(ByteWriter& out, RawWriter w, const cNote& n, bool v4) {
+template <bool V4>
+RawWriter EcrireNote(ByteWriter& out, RawWriter w, const cNote& n) {
     const bool presente = n.Genre != NoteAbsente;
-    const bool doigte = v4 && (n.DoigteMG > -1 || n.DoigteMD > -1);
+    const bool doigte = V4 && (n.DoigteMG > -1 || n.DoigteMD > -1);
     w.U8(Bits(n.DureeIndependante, n.Pointe, n.Sugeree, bool(n.Effets), n.Dynamic != DynamiqueDefaut, presente,
-              v4 && n.Accentued, doigte));
+              V4 && n.Accentued, doigte));
     if (presente) w.I8(n.Genre);
     if (n.DureeIndependante) {
         w.I8(n.Duree);
@@ -166,7 +170,7 @@ RawWriter EcrireNote(ByteWriter& out, RawWriter w, const cNote& n, bool v4) {
         w.I8(n.DoigteMG);
         w.I8(n.DoigteMD);
     }
-    if (n.Effets) w = EcrireEffetsNote(out, w, *n.Effets, v4);
+    if (n.Effets) w = EcrireEffetsNote<V4>(out, w, *n.Effets);
     return w;
 }
 
@@ -227,9 +231,9 @@ RawWriter EcrireEffetsAccord3(RawWriter w, const cEffets_Accord& e, const Drapea
     return w;
 }
 
-RawWriter EcrireEffetsAccord(ByteWriter& out, RawWriter w, const cEffets_Accord& e, const DrapeauxDerives& d,
-                             bool v4) {
-    if (!v4) return EcrireEffetsAccord3(w, e, d);
+template <bool V4>
+RawWriter EcrireEffetsAccord(ByteWriter& out, RawWriter w, const cEffets_Accord& e, const DrapeauxDerives& d) {
+    if constexpr (!V4) return EcrireEffetsAccord3(w, e, d);
     w.U8(Bits(d.VibratoBeat, e.WideVibrato, d.HarmN, d.HarmA, e.FadeIn, e.TapSlapPop > 0, e.BrushDown + e.BrushUp > 0));
     w.U8(Bits(e.Rasgueado, e.PickStroke > 0, bool(e.TremoloBar)));
     if (e.TapSlapPop > 0) w.I8(e.TapSlapPop);
@@ -242,7 +246,8 @@ RawWriter EcrireEffetsAccord(ByteWriter& out, RawWriter w, const cEffets_Accord&
     return w;
 }
 
-RawWriter EcrireTableMix(RawWriter w, const cTableMixEvent& t, bool v4) {
+template <bool V4>
+RawWriter EcrireTableMix(RawWriter w, const cTableMixEvent& t) {
     for (std::int8_t v : {t.Instrument, t.Volume, t.Pan, t.Chorus, t.Reverb, t.Phaser, t.Tremolo}) w.I8(v);
     w.I32(t.Tempo);
     const std::pair<std::int32_t, std::int8_t> transitions[] = {
@@ -251,11 +256,12 @@ RawWriter EcrireTableMix(RawWriter w, const cTableMixEvent& t, bool v4) {
     };
     for (const auto& [valeur, duree] : transitions)
         if (valeur >= 0) w.I8(duree);
-    if (v4) w.U8(Bits(t.Volume_All, t.Pan_All, t.Chorus_All, t.Reverb_All, t.Phaser_All, t.Tremolo_All));
+    if constexpr (V4) w.U8(Bits(t.Volume_All, t.Pan_All, t.Chorus_All, t.Reverb_All, t.Phaser_All, t.Tremolo_All));
     return w;
 }
 
-RawWriter EcrireAccord(ByteWriter& out, RawWriter w, const cAccord& b, bool v4) {
+template <bool V4>
+RawWriter EcrireAccord(ByteWriter& out, RawWriter w, const cAccord& b) {
     w = out.Ensure(w, kMaxAccordHorsCourbes);
     const ResumeNotes notes = ResumerNotes(b);
     DrapeauxDerives derives;
@@ -265,16 +271,16 @@ RawWriter EcrireAccord(ByteWriter& out, RawWriter w, const cAccord& b, bool v4) 
     if (b.Etat != AccordNotes) w.U8(static_cast<std::uint8_t>(b.Etat));
     w.I8(b.Duree);
     if (b.Triolet != 1) w.I32(b.Triolet);
-    if (b.Diagramme) w = EcrireDiagramme(w, *b.Diagramme, v4);
+    if (b.Diagramme) w = EcrireDiagramme<V4>(w, *b.Diagramme);
     if (b.Texte) w.ChaineComptee(b.Texte->Texte, CapaciteTexte);
     if (effets) {
         static const cEffets_Accord kSansEffets;
-        w = EcrireEffetsAccord(out, w, b.Effets ? *b.Effets : kSansEffets, derives, v4);
+        w = EcrireEffetsAccord<V4>(out, w, b.Effets ? *b.Effets : kSansEffets, derives);
     }
-    if (b.TableMix) w = EcrireTableMix(w, *b.TableMix, v4);
+    if (b.TableMix) w = EcrireTableMix<V4>(w, *b.TableMix);
     w.U8(notes.Cordes);
     for (size_t i = 0; i < b.Notes.size(); ++i)
-        if (notes.Cordes & (0x40u >> i)) w = EcrireNote(out, w, b.Notes[i], v4);
+        if (notes.Cordes & (0x40u >> i)) w = EcrireNote<V4>(out, w, b.Notes[i]);
     return w;
 }
 
@@ -284,15 +290,27 @@ void PrechargerAccords(const cMesurePiste& cell) {
     for (const char* p = debut; p < fin; p += 64) __builtin_prefetch(p);
 }
 
-void EcrireCellule(ByteWriter& out, const cMesurePiste& cell, bool v4) {
+template <bool V4>
+void EcrireCellule(ByteWriter& out, const cMesurePiste& cell) {
     int n = cell.NbAccords();
     // The trailing beat where the next input goes is not saved.
     if (n > 1 && cell.Accords.back().Etat == AccordVide) --n;
     RawWriter w = out.Room(4);
     w.I32(n);
-    for (int k = 0; k < n; ++k) w = EcrireAccord(out, w, cell.Accords[static_cast<size_t>(k)], v4);
+    for (int k = 0; k < n; ++k) w = EcrireAccord<V4>(out, w, cell.Accords[static_cast<size_t>(k)]);
     out.Commit(w);
     out.PointDeVidange();
+}
+
+// Waiting for memory is most of the cost: each cell's beats are a block of their own, read once.
+// The cell two ahead is asked for, and the beats of the next one, while this one is written.
+template <bool V4>
+void EcrireSuiteCellules(ByteWriter& out, const std::vector<const cMesurePiste*>& cellules) {
+    for (size_t i = 0; i < cellules.size(); ++i) {
+        if (i + 2 < cellules.size()) __builtin_prefetch(cellules[i + 2]);
+        if (i + 1 < cellules.size()) PrechargerAccords(*cellules[i + 1]);
+        EcrireCellule<V4>(out, *cellules[i]);
+    }
 }
 
 }  // namespace
@@ -314,14 +332,10 @@ void EcrireCellules(ByteWriter& out, const cPartition& song, int version, int pr
     cellules.reserve(static_cast<size_t>(derniere - premiere + 1) * static_cast<size_t>(song.NbPistes()));
     for (int m = premiere; m <= derniere; ++m)
         for (int p = 1; p <= song.NbPistes(); ++p) cellules.push_back(song.Cellule(m, p));
-    // Waiting for memory is most of the cost: each cell's beats are a block of their own, read
-    // once. The cell two ahead is asked for, and the beats of the next one, while this one is
-    // written.
-    for (size_t i = 0; i < cellules.size(); ++i) {
-        if (i + 2 < cellules.size()) __builtin_prefetch(cellules[i + 2]);
-        if (i + 1 < cellules.size()) PrechargerAccords(*cellules[i + 1]);
-        EcrireCellule(out, *cellules[i], version >= Version400);
-    }
+    if (version >= Version400)
+        EcrireSuiteCellules<true>(out, cellules);
+    else
+        EcrireSuiteCellules<false>(out, cellules);
 }
 
 void EcrireCorps(ByteWriter& out, const cPartition& song, int version) {
@@ -334,7 +348,8 @@ void EcrireListeDiagrammes(ByteWriter& out, const cPartition& song, int version)
     out.I32(static_cast<std::int32_t>(n));
     for (size_t i = 0; i < n; ++i) {
         RawWriter w = out.Room(kMaxDiagramme);
-        out.Commit(EcrireDiagramme(w, song.Diagrammes[i], version >= Version400));
+        const cDiagramme& d = song.Diagrammes[i];
+        out.Commit(version >= Version400 ? EcrireDiagramme<true>(w, d) : EcrireDiagramme<false>(w, d));
     }
 }
 
