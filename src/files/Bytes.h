@@ -137,9 +137,17 @@ public:
         taille_ = static_cast<size_t>(w.p - buf_.data());
     }
 
-    void U8(std::uint8_t v) { Record<1>([&](RawWriter& w) { w.U8(v); }); }
+    void U8(std::uint8_t v) {
+        RawWriter w = Room(1);
+        w.U8(v);
+        Commit(w);
+    }
     void I8(std::int8_t v) { U8(static_cast<std::uint8_t>(v)); }
-    void I32(std::int32_t v) { Record<4>([&](RawWriter& w) { w.I32(v); }); }
+    void I32(std::int32_t v) {
+        RawWriter w = Room(4);
+        w.I32(v);
+        Commit(w);
+    }
     void Bloc(const std::uint8_t* data, size_t n) {
         RawWriter w = Room(n);
         w.Bloc(data, n);
@@ -154,12 +162,6 @@ public:
 private:
     static constexpr size_t kSeuilVidange = 256 * 1024;
 
-    template <size_t N, class F>
-    void Record(F stores) {
-        RawWriter w = Room(N);
-        stores(w);
-        Commit(w);
-    }
     // Grows the room past the bytes written; what lies beyond them is only room, never read.
     void Agrandir(size_t n);
     void Vider() {

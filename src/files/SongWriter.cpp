@@ -79,16 +79,18 @@ void EcrirePiste(ByteWriter& out, const cPiste& t) {
 
 // The cells are most of a file: their records are stored straight into room made once per beat.
 // A curve, the one record of unbounded size, makes room for itself and for the rest of its beat.
-constexpr size_t kMaxNoteHorsCourbe = 1 + 1 + 2 + 1 + 1 + 2  // flags, kind, own duration, dynamic, fret, fingerings
-                                      + 2 + 4 + 1 + 1 + 1 + 2;  // effect flags, grace note, tremolo, slide, harmonic, trill
+
+// A note: flags, kind, own duration, dynamic, fret, fingerings; then its effects: two flag bytes,
+// grace note, tremolo picking, slide, harmonic, trill.
+constexpr size_t kMaxNoteHorsCourbe = 1 + 1 + 2 + 1 + 1 + 2 + 2 + 4 + 1 + 1 + 1 + 2;
 constexpr size_t kMaxDiagramme =
     1 + std::max<size_t>({cDiagramme::Taille, Record3Accord::Taille, 4 + 1 + CapaciteNomAccord + 4 + 6 * 4});
-constexpr size_t kMaxAccordHorsCourbes = 1 + 1 + 1 + 4        // flags, state, duration, tuplet
-                                         + kMaxDiagramme
-                                         + 4 + 1 + CapaciteTexte  // text
-                                         + 1 + 1 + 4 + 2 + 1      // beat effects, either version
-                                         + 7 + 4 + 7 + 1          // mix-table change
-                                         + 1 + MaxCordes * kMaxNoteHorsCourbe;
+constexpr size_t kMaxAccordHorsCourbes = 1 + 1 + 1 + 4           // flags, state, duration, tuplet
+                                         + kMaxDiagramme           // chord diagram
+                                         + 4 + 1 + CapaciteTexte   // text
+                                         + 1 + 1 + 4 + 2 + 1       // beat effects, either version
+                                         + 7 + 4 + 7 + 1           // mix-table change
+                                         + 1 + MaxCordes * kMaxNoteHorsCourbe;  // string byte, notes
 
 RawWriter EcrireCourbe(ByteWriter& out, RawWriter w, const cEffet_Bend& c) {
     w = out.Ensure(w, 9 + 9 * c.Points.size() + kMaxAccordHorsCourbes);
@@ -134,7 +136,8 @@ RawWriter EcrireDiagramme(RawWriter w, const cDiagramme& d) {
 template <bool V4>
 RawWriter EcrireEffetsNote(ByteWriter& out, RawWriter w, const cEffets_Note& e) {
     w.U8(Bits(bool(e.Bend), e.HOPO, e.Slide > 0, e.LetRing, bool(e.Appogiature)));
-    if constexpr (V4) w.U8(Bits(e.Staccato, e.PM, e.TremoloP > 0, e.Slide != 0, e.Harmonic > 0, e.TrillFrette != -1, e.Vibrato));
+    if constexpr (V4)
+        w.U8(Bits(e.Staccato, e.PM, e.TremoloP > 0, e.Slide != 0, e.Harmonic > 0, e.TrillFrette != -1, e.Vibrato));
     if (e.Bend) w = EcrireCourbe(out, w, *e.Bend);
     if (e.Appogiature) {
         w.I8(e.Appogiature->Frette);
