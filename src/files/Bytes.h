@@ -149,6 +149,7 @@ public:
         Commit(w);
     }
     void Bloc(const std::uint8_t* data, size_t n) {
+        if (n == 0) return;  // an empty writer has no buffer to point into yet
         RawWriter w = Room(n);
         w.Bloc(data, n);
         Commit(w);
