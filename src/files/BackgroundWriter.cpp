@@ -44,7 +44,7 @@ public:
                 // A buffer already written reused: its memory is in place, no page is touched anew.
                 std::lock_guard verrou(mutex_);
                 if (!libres_.empty()) {
-                    out.Octets() = std::move(libres_.back());
+                    out.Reutiliser(std::move(libres_.back()));
                     libres_.pop_back();
                 }
             }
@@ -57,7 +57,7 @@ public:
             }
             std::lock_guard verrou(mutex_);
             if (ok) {
-                octets_[static_cast<size_t>(i)] = std::move(out.Octets());
+                octets_[static_cast<size_t>(i)] = out.Prendre();
                 prets_[static_cast<size_t>(i)] = true;
             } else {
                 echec_ = true;
@@ -77,7 +77,6 @@ public:
 
     // Piece i is written; its buffer goes back for reuse.
     void Ecrit(int i, std::vector<std::uint8_t> buffer) {
-        buffer.clear();
         std::lock_guard verrou(mutex_);
         ecrits_ = i + 1;
         libres_.push_back(std::move(buffer));
@@ -139,7 +138,7 @@ bool EcrireFichierEnParallele(int fd, const cPartition& song, int version) {
         ByteWriter debut;
         EcrireMagic(debut, version);
         EcrireDebutCorps(debut, song, version);
-        ok = sortie.Ecrire(debut.Octets());
+        ok = sortie.Ecrire(debut.Prendre());
         std::vector<std::uint8_t> octets;
         for (int i = 0; ok && i < morceaux.Nombre(); ++i) {
             ok = morceaux.Prendre(i, octets) && sortie.Ecrire(octets);
@@ -148,7 +147,7 @@ bool EcrireFichierEnParallele(int fd, const cPartition& song, int version) {
         }
         ByteWriter fin;
         EcrireListeDiagrammes(fin, song, version);
-        ok = ok && sortie.Ecrire(fin.Octets());
+        ok = ok && sortie.Ecrire(fin.Prendre());
     } catch (...) {
         ok = false;
     }

@@ -42,11 +42,16 @@ std::string ByteReader::ChaineFixe(int capacite) {
     return s;
 }
 
+void ByteWriter::Agrandir(size_t n) {
+    // The whole vector is kept at its size, so that room already made is never filled again.
+    const size_t voulu = taille_ + n;
+    buf_.resize(voulu <= buf_.capacity() ? buf_.capacity() : std::max({voulu, 2 * buf_.capacity(), size_t{4096}}));
+}
+
 void ByteWriter::ChaineComptee(const std::string& texte, int capacite) {
-    const size_t n = std::min(texte.size(), static_cast<size_t>(capacite));
-    I32(static_cast<std::int32_t>(n + 1));
-    U8(static_cast<std::uint8_t>(n));
-    Bloc(reinterpret_cast<const std::uint8_t*>(texte.data()), n);
+    RawWriter w = Room(static_cast<size_t>(capacite) + 5);
+    w.ChaineComptee(texte, capacite);
+    Commit(w);
 }
 
 void ByteWriter::TexteCompte(const std::string& texte) {
@@ -56,9 +61,12 @@ void ByteWriter::TexteCompte(const std::string& texte) {
 
 void ByteWriter::ChaineFixe(const std::string& texte, int capacite) {
     const size_t n = std::min(texte.size(), static_cast<size_t>(capacite));
-    U8(static_cast<std::uint8_t>(n));
-    Bloc(reinterpret_cast<const std::uint8_t*>(texte.data()), n);
-    buf_.insert(buf_.end(), static_cast<size_t>(capacite) - n, 0);
+    RawWriter w = Room(static_cast<size_t>(capacite) + 1);
+    w.U8(static_cast<std::uint8_t>(n));
+    w.Bloc(reinterpret_cast<const std::uint8_t*>(texte.data()), n);
+    std::memset(w.p, 0, static_cast<size_t>(capacite) - n);
+    w.p += static_cast<size_t>(capacite) - n;
+    Commit(w);
 }
 
 }  // namespace tablo

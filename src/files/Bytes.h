@@ -1,6 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <bit>
+#include <cassert>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -54,6 +58,34 @@ private:
     const std::uint8_t* end_;
 };
 
+// Little-endian stores into room a ByteWriter has made, with no check of their own: the caller
+// asks for room for the largest record it may store first (ByteWriter::Room, Ensure). Taken and
+// returned by value, so that its pointer stays in a register through a run of stores.
+struct RawWriter {
+    std::uint8_t* p;
+
+    void U8(std::uint8_t v) { *p++ = v; }
+    void I8(std::int8_t v) { U8(static_cast<std::uint8_t>(v)); }
+    void I32(std::int32_t v) {
+        std::uint32_t u = static_cast<std::uint32_t>(v);
+        if constexpr (std::endian::native == std::endian::big)
+            u = (u >> 24) | ((u >> 8) & 0xFF00u) | ((u << 8) & 0xFF0000u) | (u << 24);
+        std::memcpy(p, &u, 4);
+        p += 4;
+    }
+    void Bloc(const std::uint8_t* data, size_t n) {
+        std::memcpy(p, data, n);
+        p += n;
+    }
+    // A counted short string: at most capacite + 5 bytes.
+    void ChaineComptee(const std::string& texte, int capacite) {
+        const size_t n = std::min(texte.size(), static_cast<size_t>(capacite));
+        I32(static_cast<std::int32_t>(n + 1));
+        U8(static_cast<std::uint8_t>(n));
+        Bloc(reinterpret_cast<const std::uint8_t*>(texte.data()), n);
+    }
+};
+
 // Little-endian writes into a byte buffer. Given a hand-over, the buffer is handed over and
 // emptied at record boundaries once it is large, so a large song is streamed to its file instead
 // of being built whole in memory first.
@@ -66,7 +98,7 @@ public:
 
     // Called between records: hands the buffer over when it has grown large.
     void PointDeVidange() {
-        if (vidange_ && buf_.size() >= kSeuilVidange) Vider();
+        if (vidange_ && taille_ >= kSeuilVidange) Vider();
     }
     // Hands over what is left; false when any hand-over failed.
     bool Terminer() {
@@ -74,18 +106,54 @@ public:
         return ok_;
     }
 
-    std::vector<std::uint8_t>& Octets() { return buf_; }
-    const std::vector<std::uint8_t>& Octets() const { return buf_; }
+    const std::uint8_t* Donnees() const { return buf_.data(); }
+    size_t Taille() const { return taille_; }
+    // The bytes written, taken out; the writer starts again empty.
+    std::vector<std::uint8_t> Prendre() {
+        buf_.resize(taille_);
+        taille_ = 0;
+        return std::move(buf_);
+    }
+    // Takes a buffer no longer needed as room to write in, so that its memory serves again.
+    void Reutiliser(std::vector<std::uint8_t> memoire) {
+        buf_ = std::move(memoire);
+        taille_ = 0;
+    }
 
-    void U8(std::uint8_t v) { buf_.push_back(v); }
+    // Room for n more bytes at the end: store them through the RawWriter, then Commit it.
+    RawWriter Room(size_t n) {
+        if (buf_.size() - taille_ < n) Agrandir(n);
+        return RawWriter{buf_.data() + taille_};
+    }
+    // Room for n more bytes after what `w` has stored; the buffer may move, `w` with it.
+    RawWriter Ensure(RawWriter w, size_t n) {
+        if (static_cast<size_t>(buf_.data() + buf_.size() - w.p) >= n) return w;
+        Commit(w);
+        return Room(n);
+    }
+    // Everything `w` has stored is now written.
+    void Commit(RawWriter w) {
+        assert(w.p <= buf_.data() + buf_.size() && "a record outgrew the room made for it");
+        taille_ = static_cast<size_t>(w.p - buf_.data());
+    }
+
+    void U8(std::uint8_t v) {
+        RawWriter w = Room(1);
+        w.U8(v);
+        Commit(w);
+    }
     void I8(std::int8_t v) { U8(static_cast<std::uint8_t>(v)); }
     void I32(std::int32_t v) {
-        const auto u = static_cast<std::uint32_t>(v);
-        const std::uint8_t b[4] = {static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(u >> 8),
-                                   static_cast<std::uint8_t>(u >> 16), static_cast<std::uint8_t>(u >> 24)};
-        buf_.insert(buf_.end(), b, b + 4);
+        RawWriter w = Room(4);
+        w.I32(v);
+        Commit(w);
     }
-    void Bloc(const std::uint8_t* data, size_t n) { buf_.insert(buf_.end(), data, data + n); }
+    void Bloc(const std::uint8_t* data, size_t n) {
+        if (n == 0) return;  // an empty writer has no buffer to point into yet
+        RawWriter w = Room(n);
+        w.Bloc(data, n);
+        Commit(w);
+    }
 
     // Each form truncates a text longer than its capacity.
     void ChaineComptee(const std::string& texte, int capacite);
@@ -94,12 +162,16 @@ public:
 
 private:
     static constexpr size_t kSeuilVidange = 256 * 1024;
+
+    // Grows the room past the bytes written; what lies beyond them is only room, never read.
+    void Agrandir(size_t n);
     void Vider() {
-        if (ok_ && !buf_.empty()) ok_ = vidange_(buf_.data(), buf_.size());
-        buf_.clear();
+        if (ok_ && taille_ > 0) ok_ = vidange_(buf_.data(), taille_);
+        taille_ = 0;
     }
 
-    std::vector<std::uint8_t> buf_;
+    std::vector<std::uint8_t> buf_;  // bytes [0, taille_) are written, the rest is room
+    size_t taille_ = 0;
     Vidange vidange_;
     bool ok_ = true;
 };

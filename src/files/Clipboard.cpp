@@ -29,7 +29,7 @@ std::vector<std::uint8_t> OctetsPressePapiers(const cPartition& clip) {
     out.ChaineFixe(std::string(kMagic), CapaciteMagic);
     for (int i = 1; i <= 4; ++i) out.I32(clip.ZonePressePapiers[i]);
     EcrireCorps(out, clip, Version406);
-    return std::move(out.Octets());
+    return out.Prendre();
 }
 
 bool LireOctetsPressePapiers(const std::vector<std::uint8_t>& octets, cPartition& clip) {

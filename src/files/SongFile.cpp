@@ -111,7 +111,7 @@ void EcrireFichierComplet(ByteWriter& out, const cPartition& song, int version) 
 std::vector<std::uint8_t> EcrirePartition(const cPartition& song, int version) {
     ByteWriter out;
     EcrireFichierComplet(out, song, version);
-    return std::move(out.Octets());
+    return out.Prendre();
 }
 
 ResultatFichier OuvrirPartition(const std::string& chemin, cPartition& song) {

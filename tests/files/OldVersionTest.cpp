@@ -299,7 +299,7 @@ TEST(Version3, EveryTruncationIsRefusedOrReadWhole) {
     ASSERT_EQ(LirePartition(fixture, entier).version, 300);
     ByteWriter liste;
     EcrireListeDiagrammes(liste, entier, 300);
-    const size_t finCorps = fixture.size() - liste.Octets().size();
+    const size_t finCorps = fixture.size() - liste.Taille();
     for (size_t n = 0; n < fixture.size(); ++n) {
         cPartition lu;
         const ResultatFichier r =

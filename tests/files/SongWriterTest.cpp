@@ -4,7 +4,9 @@
 
 #include "FileBytes.h"
 #include "files/SongFile.h"
+#include "files/SongFormat.h"
 #include "files/SongJson.h"
+#include "support/RandomSong.h"
 
 namespace tablo::test {
 namespace {
@@ -236,6 +238,83 @@ TEST(SongWriter, HeadersCarryOnlyWhatChanges) {
     AjouterI32(attendu, 0x00FF00);
     Ajouter(attendu, {0xC9, 3, 2, 0xFF, 1});
     EXPECT_EQ(Octets(o.begin() + kEntete, o.begin() + static_cast<std::ptrdiff_t>(kEntete + attendu.size())), attendu);
+}
+
+// A curve of many points, so that a beat outgrows the room made for it at its start.
+cEffet_Bend Courbe(std::int8_t genre) {
+    cEffet_Bend c;
+    c.Genre = genre;
+    c.Valeur = 150;
+    for (int pos = 0; pos <= PositionMaxForme; ++pos) c.Points.push_back({pos, 2 * pos, pos % 2 == 0});
+    return c;
+}
+
+// One beat holding every record at its largest: seven notes with every effect, a chord of the
+// long version-3 form, a text past its capacity, beat effects, a mix-table change.
+void RemplirPlusGrandAccord(cPartition& song) {
+    song.Piste(1)->NbCordes = MaxCordes;
+    song.Piste(1)->Accordage[MaxCordes] = 35;
+    cAccord& b = AvecNotes(*song.EditerCellule(1, 1), 2);
+    b.InsererNoteApres(b.NbNotes());
+    b.Etat = AccordSilence;
+    b.Triolet = 3;
+    b.Diagramme.emplace().SetOctet(cDiagramme::ORacine, 9);
+    b.Diagramme->SetNom("Am7/9+");
+    b.Texte = cTexte{std::string(CapaciteTexte, 't')};
+    cEffets_Accord& e = b.EffetsCrees();
+    e.WideVibrato = e.FadeIn = e.Rasgueado = true;
+    e.TapSlapPop = 2;
+    e.BrushDown = 3;
+    e.BrushUp = 4;
+    e.PickStroke = 1;
+    e.TremoloBar = Courbe(GenreTremoloMin);
+    cTableMixEvent& t = b.TableMix.emplace();
+    t = {1, 2, 3, 4, 5, 6, 7, 90, 1, 1, 1, 1, 1, 1, 1, true, true, true, true, true, true};
+    for (cNote& n : b.Notes) {
+        n.Genre = NoteNormale;
+        n.Frette = 12;
+        n.DureeIndependante = n.Pointe = n.Sugeree = n.Accentued = true;
+        n.Dynamic = 8;
+        n.DoigteMG = 1;
+        n.DoigteMD = 2;
+        cEffets_Note& ne = n.EffetsCrees();
+        ne.Bend = Courbe(GenreBendMin);
+        ne.Appogiature = cEffet_Appogiature{3, 5, 1, 2};
+        ne.HOPO = ne.LetRing = ne.Staccato = ne.PM = ne.Vibrato = true;
+        ne.Slide = 2;
+        ne.TrillFrette = 14;
+        ne.TrillPeriode = 2;
+        ne.Harmonic = 5;
+        ne.TremoloP = 3;
+        n.CalculerDuree();
+    }
+    b.CalculerDuree();
+    song.CalculerDureeTotale(1, 1);
+}
+
+// The cells are stored into room made ahead: wherever the buffer runs out around the largest
+// beat, its bytes come out the same and read back as the beat written.
+TEST(SongWriter, LargestBeatIsWrittenWholeWhereverTheBufferGrows) {
+    cPartition song;
+    RemplirPlusGrandAccord(song);
+    cPartition lu;
+    ASSERT_TRUE(LirePartition(EcrirePartition(song), lu).ok);
+    std::string ou;
+    EXPECT_TRUE(MemesDonnees(song, lu, &ou)) << ou;
+    for (int version : {Version406, Version300}) {
+        ByteWriter seul;
+        EcrireCellules(seul, song, version, 1, 1);
+        const Octets attendu(seul.Donnees(), seul.Donnees() + seul.Taille());
+        ASSERT_GT(attendu.size(), 4096u) << version;
+        const Octets devant(2 * attendu.size() + 4096, 0xAB);
+        for (size_t decalage = 0; decalage < devant.size(); decalage += 7) {
+            ByteWriter out;
+            out.Bloc(devant.data(), decalage);
+            EcrireCellules(out, song, version, 1, 1);
+            ASSERT_EQ(Octets(out.Donnees() + decalage, out.Donnees() + out.Taille()), attendu)
+                << "version " << version << ", after " << decalage << " bytes";
+        }
+    }
 }
 
 }  // namespace
