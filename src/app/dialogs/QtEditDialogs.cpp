@@ -28,6 +28,8 @@ std::optional<ChoixDiagramme> QtEditDialogs::Diagramme(const cDiagramme* actuel)
 
     TFDiagramme dialogue(o, ecouter_, parent_);
     const bool accepte = dialogue.exec() == QDialog::Accepted;
+    // Without a window manager nobody gives the keyboard back to the window after a dialog.
+    if (parent_) parent_->activateWindow();
     dialogue.Modele().Reglages().Garder(reglages().Config);
     if (!accepte) return std::nullopt;
     reglages().ChordsLib = dialogue.Modele().Librairie.Accords();
