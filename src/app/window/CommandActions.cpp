@@ -48,8 +48,10 @@ const Command& CommandActions::command(const QAction* action) const {
 
 void CommandActions::trigger(const Command& c) {
     runCommand(doc_, host_, c);
+    // The window's refresh after a command includes the command states; refresh them here only
+    // when nobody else does.
     if (afterRun_) afterRun_();
-    refresh();
+    else refresh();
 }
 
 QString CommandActions::caption(const Command& c) {

@@ -30,7 +30,8 @@ public:
     void refresh();
     // Captions and hints from the language patch ("MN400_000"), else the built-in texts.
     void applyTexts();
-    // Runs after every command, once the document changed (the window refreshes what it shows).
+    // Runs after every command, once the document changed: the window refreshes what it shows,
+    // the command states included (refresh()).
     void setAfterRun(std::function<void()> afterRun) { afterRun_ = std::move(afterRun); }
 
     // The caption of a command as the language gives it, access key included.

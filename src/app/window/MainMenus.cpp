@@ -144,11 +144,11 @@ const Items kScorePopup = {"Bar_Insert", "Edition_Couper", "Edition_Copier", "Ed
                            "Edition_Inserer_MixTableChange", "Accord_Diagramme", "Accord_Texte", "-", "Lecture_JouerMesureEC"};
 
 // The toolbars in tag order, with the command whose caption names them.
-struct BarSpec {
+struct ToolbarLayout {
     const char* objectName;
     const Items* items;
 };
-const BarSpec kBars[] = {{"Standard", &kStandardBar}, {"Bar", &kBarBar},           {"Note", &kNoteBar},
+const ToolbarLayout kBars[] = {{"Standard", &kStandardBar}, {"Bar", &kBarBar},           {"Note", &kNoteBar},
                          {"BeatDuration", &kBeatDurationBar}, {"NoteDuration", &kNoteDurationBar},
                          {"Dynamic", &kDynamicBar}, {"Effects", &kEffectsBar},     {"Markers", &kMarkerBar},
                          {"Play", &kPlayBar},       {"View", &kViewBar},           {"TrackSelector", &kTrackBar}};
@@ -190,7 +190,7 @@ MainMenus::MainMenus(QMainWindow& window, CommandActions& actions, MenuHandlers 
     bar->addMenu(buildMenu(kOptions, newMenu(10, "O&ptions", nullptr)));
     bar->addMenu(buildMenu(kHelp, newMenu(11, "&Help", nullptr)));
 
-    for (const BarSpec& spec : kBars) toolbars_.push_back(buildToolbar(spec.objectName, *spec.items));
+    for (const ToolbarLayout& bar : kBars) toolbars_.push_back(buildToolbar(bar.objectName, *bar.items));
     scorePopup_ = buildMenu(kScorePopup, ParentOwned<QMenu>(&window));
     defaultPositions();
     for (QToolBar* t : toolbars_)
