@@ -289,7 +289,7 @@ DLG_BROWSE_000
 DLG_BRUSH_000
 "Brush"
 
-// DLG_CHORD_000 : slot 1 window caption; slots 2-7 labels of root, type, extension, alterations, inversion, bass; slot 8 chord tones box; slots 9-12 search filter label and its Simple, Medium, All; slot 13 found fingerings box; slot 14 omissions warning; slot 15 diagram editor box; slots 16-17 names box and name label; slots 18-19 used and library lists; slots 20-24 chord library messages; slot 25 on-top list; slots 26-28 Use diagram, Fingering, Listen; slot 29 clear button; slots 30-34 list buttons Add, Delete, Replace, Up, Down; slot 35 the user root; slots 36-37 root position and inversion number prefix
+// DLG_CHORD_000 : slot 1 window caption; slots 2-7 labels of root, type, extension, alterations, inversion, bass; slot 8 chord tones box; slots 9-12 search filter label and its Simple, Medium, All; slot 13 found fingerings box; slot 14 omissions warning; slot 15 diagram editor box; slots 16-17 names box and name label; slots 18-19 used and library lists; slots 20-24 chord library messages; slot 25 on-top list; slots 26-28 Use diagram, Fingering, Listen; slot 29 clear button; slots 30-34 list buttons Add, Delete, Replace, Up, Down; slot 35 the user root; slots 36-37 root position and inversion number prefix; slot 38 the list-full message
 DLG_CHORD_000
 "Chord"
 "Root"
@@ -328,6 +328,7 @@ DLG_CHORD_000
 "User"
 "Root"
 "Inversion #"
+"This list is full: delete a chord before adding another."
 
 // DLG_COPY_000 : slot 1 window caption; 2 the range label; 3 the word between the two bars; 4-5 the two track choices; 6 caption when clearing
 DLG_COPY_000

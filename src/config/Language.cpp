@@ -89,6 +89,7 @@ constexpr SlotMessage kMessages[] = {
     {"DLG_CHORD_000", 22, "Accord-ConfirmerSuppr"},
     {"DLG_CHORD_000", 23, "Accord-SelectionnerRempl"},
     {"DLG_CHORD_000", 24, "Accord-SelectionnerDepl"},
+    {"DLG_CHORD_000", 38, "Accord-ListePleine"},
     {"FILES_000", 1, "Fichier-EnregistrerModif"},
     {"FILES_000", 2, "Fichier-Introuvable"},
     {"FILES_000", 3, "Fichier-ExisteDeja"},

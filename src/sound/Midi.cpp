@@ -331,28 +331,48 @@ bool cMidi::EcouterPeripherique(const cPartition& song, int piste, int peripheri
             const std::string message = MessageSortieFermee(peripheriques_.GetMidiOutDescription(peripherique));
             Publier([message](EcouteurLecture& e) { e.ErreurSortie(message); });
         } else if (t) {
-            horloge_->SetTempo(60000000 / 300);
-            struct Note {
-                std::int64_t temps;
-                std::uint8_t statut, touche, velocite;
-            };
-            std::vector<Note> notes;
-            for (int corde = t->NbCordes, i = 0; corde >= 1; --corde, ++i) {
-                const auto touche = Octet7(t->Accordage[corde] + t->Capo);
-                notes.push_back({480 * i, Statut(NoteOn, CanalPrincipal(*t)), touche, 127});
-                notes.push_back({480 * i + 1920, Statut(NoteOff, CanalPrincipal(*t)), touche, 50});
-            }
-            std::stable_sort(notes.begin(), notes.end(), [](const Note& a, const Note& b) { return a.temps < b.temps; });
-            std::int64_t dernier = 0;
-            for (const Note& n : notes) {
-                sorties_[1]->PutMidiOut({static_cast<std::int32_t>(n.temps - dernier), n.statut, n.touche, n.velocite, 0});
-                dernier = n.temps;
-            }
-            horloge_->StartSync();
+            EnvoyerPreviewLocked(*sorties_[1], 300, NotesSuccessives(*t, CordesAVide(*t), 480, 1920));
         }
     }
     Envoyer();
     return ouvert;
+}
+
+void cMidi::EnvoyerPreviewLocked(MidiOut& sortie, int tempo, const std::vector<MessagePreview>& messages) {
+    horloge_->SetTempo(60000000 / std::max(1, tempo));
+    std::int64_t dernier = 0;
+    for (const MessagePreview& m : messages) {
+        sortie.PutMidiOut({static_cast<std::int32_t>(std::max<std::int64_t>(0, m.Tick - dernier)), m.Statut, m.Donnee1,
+                           m.Donnee2, 0});
+        dernier = std::max(dernier, m.Tick);
+    }
+    horloge_->StartSync();
+}
+
+bool cMidi::JouerPreview(const cPartition& song, int piste, int tempo, const std::vector<MessagePreview>& messages) {
+    {
+        std::lock_guard lock(mutex_);
+        const cPiste* t = song.Piste(piste);
+        if (enLecture_ || !t) return false;
+        PreparerLocked(song);
+        const int p = t->Port;
+        if (p < 1 || p > NbPorts || !sorties_[p]) return false;
+        CouperNotes(*t);
+        EnvoyerPreviewLocked(*sorties_[p], tempo, messages);
+    }
+    Envoyer();
+    return true;
+}
+
+void cMidi::ArreterPreview(const cPartition& song, int piste) {
+    {
+        std::lock_guard lock(mutex_);
+        const cPiste* t = song.Piste(piste);
+        if (enLecture_ || !t) return;
+        ArreterLocked();
+        CouperNotes(*t);
+    }
+    Envoyer();
 }
 
 // -------------------------------------------------------------------------------------- tick

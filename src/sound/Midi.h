@@ -18,6 +18,7 @@
 #include "MidiPacer.h"
 #include "Pile.h"
 #include "Ports.h"
+#include "Preview.h"
 #include "model/Array1.h"
 #include "model/Partition.h"
 
@@ -122,6 +123,12 @@ public:
     // one every quarter at 300 a minute, each held a whole note. The setup closes the outputs
     // again when it ends (FermerSorties), whatever was chosen.
     bool EcouterPeripherique(const cPartition& song, int piste, int peripherique);
+    // A dialog's preview (the chord being edited, a string's tuning, a curve) at once on the port
+    // of track `piste`, at `tempo` quarters a minute; whatever preview was sounding is cut first.
+    // Refused (false) while the song plays or when the port has no output.
+    bool JouerPreview(const cPartition& song, int piste, int tempo, const std::vector<MessagePreview>& messages);
+    // Ends a preview: the pending messages are dropped and the track's channels silenced.
+    void ArreterPreview(const cPartition& song, int piste);
 
     // --- state -----------------------------------------------------------------------------------
     bool EnLecture() const;
@@ -162,6 +169,7 @@ private:
     void LireMuteSolo(const cPartition& song);
     bool Silencieuse(int piste) const;
     void CouperNotes(const cPiste& piste);
+    void EnvoyerPreviewLocked(MidiOut& sortie, int tempo, const std::vector<MessagePreview>& messages);
     const cMesurePiste* CelluleCourante() const;
     void Publier(Avis avis);
     void Envoyer();

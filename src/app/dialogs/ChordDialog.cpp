@@ -605,7 +605,10 @@ void TFDiagramme::Liste_Ajouter(QListWidget* liste, ListeAccords& modele) {
         return;
     }
     const size_t avant = modele.Accords().size();
-    modele.AjouterSiAbsent(modele_.AccordCourant());
+    if (!modele.AjouterSiAbsent(modele_.AccordCourant())) {
+        Message("Accord-ListePleine");
+        return;
+    }
     AfficherListe(liste, modele, nbCordes_);
     if (modele.Accords().size() > avant) liste->setCurrentRow(static_cast<int>(avant));
 }

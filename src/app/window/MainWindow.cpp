@@ -252,6 +252,11 @@ void MainWindow::playBeat() {
     playback_->player().JouerAccord(doc_->song());
 }
 
+void MainWindow::playPreview(int tempo, const std::vector<MessagePreview>& messages) {
+    playback_->ensureAudio();
+    playback_->player().JouerPreview(doc_->song(), doc_->song().Curseur.Piste, tempo, messages);
+}
+
 void MainWindow::PositionLecture(int mesure, int accord, bool) {
     if (!doc_->playing()) return;
     PositionCurseur& c = doc_->song().Curseur;
@@ -278,7 +283,11 @@ void MainWindow::ErreurSortie(const std::string& message) { ShowMessageBox(messa
 
 void MainWindow::createCommands() {
     measureDialogs_ = std::make_unique<QtMeasureDialogs>(this, [this] { return doc_->song().NbMesures(); });
-    editDialogs_ = std::make_unique<QtEditDialogs>(this, *doc_);
+    editDialogs_ = std::make_unique<QtEditDialogs>(this, *doc_, [this](const std::vector<int>& notes) {
+        // A chord sounds as a quick strum, at the tempo the chord editor listens at.
+        const cPiste* piste = doc_->song().Piste(doc_->song().Curseur.Piste);
+        if (piste) playPreview(360, NotesSuccessives(*piste, notes, 30, 1920));
+    });
     doc_->setDialogs(editDialogs_.get());
     commands_ = std::make_unique<CommandActions>(*this, *doc_, *this);
     commands_->setAfterRun([this] {

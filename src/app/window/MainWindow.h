@@ -9,6 +9,7 @@
 #include "app/document/Playback.h"
 #include "app/document/SongDocument.h"
 #include "app/window/QtDispatcher.h"
+#include "sound/Preview.h"
 
 class QLabel;
 class QSplitter;
@@ -45,6 +46,8 @@ public:
     void startPlayback() override;
     void stopPlayback() override;
     void playBeat() override;
+    // Dialogs' previews, on the cursor's track.
+    void playPreview(int tempo, const std::vector<MessagePreview>& messages);
     void playOptionsChanged() override;
     void songReplaced() override;
     void tempoChanged() override;

@@ -407,6 +407,29 @@ TEST_F(Player, TheSetupSamplePlaysTheOpenStrings) {
     EXPECT_EQ(l.journal.erreurs.size(), 1u);
 }
 
+// A dialog's preview sounds on the track's own port and channel, a second one cuts the first, and
+// stopping it silences the channel; the song itself never starts.
+TEST_F(Player, APreviewPlaysAtOnceAndTheNextOneCutsIt) {
+    song.Piste(1)->Canal = 3;
+    EXPECT_TRUE(l.midi->JouerPreview(song, 1, 360, NotesSuccessives(*song.Piste(1), {40, 47, 52}, 0, 1920)));
+    EXPECT_FALSE(l.midi->EnLecture());
+    EXPECT_EQ(l.midi->Horloge().Tempo(), 60000000 / 360);
+    l.Jouer(100);
+    auto ons = l.NotesOn();
+    ASSERT_EQ(ons.size(), 3u);
+    EXPECT_EQ(ons[0].Status, 0x92);
+    EXPECT_EQ(ons[2].Data1, 52);
+    EXPECT_TRUE(l.midi->JouerPreview(song, 1, 120, NotesSuccessives(*song.Piste(1), {60}, 0, 1920)));
+    l.Jouer(100);
+    const auto offs = l.Notes(0x80, 0x8F);
+    EXPECT_EQ(offs.size(), 3u);  // the first chord released before the next sounds
+    l.midi->ArreterPreview(song, 1);
+    l.Jouer(3000);
+    EXPECT_EQ(l.NotesOn().size(), 4u);
+    EXPECT_EQ(l.Notes(0x80, 0x8F).size(), 4u);
+    EXPECT_FALSE(l.midi->JouerPreview(song, 9, 120, {}));
+}
+
 // In the program a thread of the clock drives the player on the steady clock; the window hears
 // the positions and the end on its own thread.
 TEST(PlayerPilot, PlaysOnTheClocksThreadAndTellsTheWindow) {
