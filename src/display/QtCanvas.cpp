@@ -63,6 +63,9 @@ void QtCanvas::Begin(QPaintDevice& device) {
     painter_ = ownPainter_.get();
     painter_->setRenderHint(QPainter::TextAntialiasing, true);
     fonts_.clear();  // metrics belong to a device
+    painterFont_ = nullptr;
+    painterPen_.reset();
+    painterTextColour_.reset();
 }
 
 // Sizes count canvas pixels: an image made for a dense screen holds more device pixels.
@@ -84,6 +87,9 @@ int QtCanvas::height() const {
 bool QtCanvas::UsePen() {
     const Pen& p = pen();
     if (p.style == PenStyle::None) return false;
+    if (ownPainter_ && painterPen_ == p) return true;
+    painterPen_ = p;
+    painterTextColour_.reset();
     QPen qpen(ToQColor(p.colour));
     qpen.setWidth(std::max(p.width, 1) == 1 ? 0 : p.width);  // 0: the one-pixel cosmetic pen
     qpen.setStyle(QtPenStyle(p.style));
@@ -160,7 +166,7 @@ void QtCanvas::ellipse(const Rect& r) {
         painter_->setBrush(ToQColor(brush().colour));
     else
         painter_->setBrush(Qt::NoBrush);
-    if (!UsePen()) painter_->setPen(Qt::NoPen);
+    if (!UsePen()) SetNoPen();
     painter_->drawEllipse(box);
 }
 
@@ -184,7 +190,7 @@ void QtCanvas::polygon(std::span<const Point> points) {
         painter_->setBrush(ToQColor(brush().colour));
     else
         painter_->setBrush(Qt::NoBrush);
-    if (!UsePen()) painter_->setPen(Qt::NoPen);
+    if (!UsePen()) SetNoPen();
     painter_->drawPolygon(poly, Qt::OddEvenFill);
 }
 
@@ -207,7 +213,10 @@ QtCanvas::FontEntry& QtCanvas::CurrentFont() const {
     if (auto it = std::find_if(fonts_.begin(), fonts_.end(), same); it != fonts_.end()) return **it;
     // A canvas meets few fonts; should a caller cycle through many, start again.
     constexpr size_t MaxFonts = 32;
-    if (fonts_.size() >= MaxFonts) fonts_.clear();
+    if (fonts_.size() >= MaxFonts) {
+        fonts_.clear();
+        painterFont_ = nullptr;
+    }
     const QFont qfont = QtFont();
     fonts_.push_back(std::make_unique<FontEntry>(FontEntry{f, qfont, QFontMetrics(qfont, painter_->device()), {}}));
     return *fonts_.back();
@@ -215,10 +224,33 @@ QtCanvas::FontEntry& QtCanvas::CurrentFont() const {
 
 void QtCanvas::drawText(Point topLeft, std::string_view utf8) {
     if (utf8.empty()) return;
-    const FontEntry& f = CurrentFont();
-    painter_->setFont(f.font);
-    painter_->setPen(ToQColor(font().colour));
-    painter_->drawText(QPoint(topLeft.x, topLeft.y + f.metrics.ascent()), FromUtf8(utf8));
+    FontEntry& f = CurrentFont();
+    if (!ownPainter_ || painterFont_ != &f) {
+        painter_->setFont(f.font);
+        painterFont_ = &f;
+    }
+    if (!ownPainter_ || painterTextColour_ != font().colour) {
+        painter_->setPen(ToQColor(font().colour));
+        painterTextColour_ = font().colour;
+        painterPen_.reset();
+    }
+    constexpr size_t MaxTexts = 4096;
+    auto it = f.texts.find(std::string(utf8));
+    if (it == f.texts.end()) {
+        if (f.texts.size() >= MaxTexts) f.texts.clear();
+        QStaticText text(FromUtf8(utf8));
+        text.setTextFormat(Qt::PlainText);
+        text.setPerformanceHint(QStaticText::AggressiveCaching);
+        text.prepare(painter_->transform(), f.font);
+        it = f.texts.emplace(std::string(utf8), std::move(text)).first;
+    }
+    painter_->drawStaticText(QPoint(topLeft.x, topLeft.y), it->second);
+}
+
+void QtCanvas::SetNoPen() {
+    painter_->setPen(Qt::NoPen);
+    painterPen_ = Pen{0, 1, PenStyle::None};
+    painterTextColour_.reset();
 }
 
 Size QtCanvas::textSize(std::string_view utf8) const {

@@ -8,6 +8,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QStaticText>
 
 #include <memory>
 #include <optional>
@@ -72,11 +73,14 @@ private:
         QFont font;
         QFontMetrics metrics;
         std::unordered_map<std::string, int> widths;
+        // Laid-out texts: shaping a fret number costs far more than drawing it.
+        std::unordered_map<std::string, QStaticText> texts;
     };
     void Begin(QPaintDevice& device);
     QFont QtFont() const;
     FontEntry& CurrentFont() const;
     bool UsePen();
+    void SetNoPen();
     double SymbolEm(int size) const;
 
     std::optional<QImage> image_;  // before the painter: the painter ends before the image goes
@@ -85,6 +89,12 @@ private:
     int dpi_ = 96;
     const SymbolFont* symbols_ = nullptr;
     mutable std::vector<std::unique_ptr<FontEntry>> fonts_;
+    // What the painter holds now, so that a run of strokes or texts in one pen or font does not
+    // set it again each time (setting a pen or font costs more than a short line). Only a painter
+    // of the canvas's own is trusted to keep them: a borrowed one may be changed between calls.
+    mutable const FontEntry* painterFont_ = nullptr;
+    std::optional<Pen> painterPen_;
+    std::optional<Colour> painterTextColour_;
 };
 
 }  // namespace tablo
