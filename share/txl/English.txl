@@ -214,6 +214,15 @@ DLG400_SCORE_INFO_000
 DLG400_SEARCHONWEB_000
 "Search the Web"
 
+// DLG400_SPEEDTRAINER_000 : speed trainer; slot 1 window caption; slots 2-6 labels of the first bar, last bar, start tempo, end tempo and tempo step fields
+DLG400_SPEEDTRAINER_000
+"Speed Trainer"
+"From bar"
+"To bar"
+"Start tempo"
+"End tempo"
+"Tempo change after each pass"
+
 // DLG400_TEMPO_000 : tempo dialog; slot 1 window caption; slot 2 label of the tempo field
 DLG400_TEMPO_000
 "Tempo"

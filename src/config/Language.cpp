@@ -369,8 +369,8 @@ const std::vector<std::string>& BlocsLus() {
         "DLG_REPE_000", "DLG_TIMES_000", "DLG_TXT_000", "FILES_000",
         "GENE300_000", "GENE400_000", "GENE_000", "MN300_000",
         "MN400_000", "MN_000",
-        // Added with the mixer panel and the tempo dialog.
-        "DLG400_MIXER_000", "DLG400_TEMPO_000",
+        // Added with the mixer panel, the tempo dialog and the speed trainer.
+        "DLG400_MIXER_000", "DLG400_TEMPO_000", "DLG400_SPEEDTRAINER_000",
     };
     return blocs;
 }

@@ -94,6 +94,7 @@ void cMidi::Envoyer() {
 void cMidi::Lecture_JouerPosEC(const cPartition& song) {
     {
         std::lock_guard lock(mutex_);
+        trainer_.reset();
         mesureSeule_ = depuisMarker_ = false;
         ArreterLocked();
         DemarrerLocked(song, song.Curseur);
@@ -104,6 +105,7 @@ void cMidi::Lecture_JouerPosEC(const cPartition& song) {
 void cMidi::Lecture_JouerDebut(cPartition& song) {
     {
         std::lock_guard lock(mutex_);
+        trainer_.reset();
         mesureSeule_ = depuisMarker_ = false;
         ArreterLocked();
         song.Curseur.Mesure = 1;
@@ -117,6 +119,7 @@ void cMidi::Lecture_JouerDebut(cPartition& song) {
 void cMidi::Lecture_JouerMesureEC(cPartition& song) {
     {
         std::lock_guard lock(mutex_);
+        trainer_.reset();
         depuisMarker_ = false;
         ArreterLocked();
         positionSauvee_ = song.Curseur;
@@ -131,6 +134,7 @@ void cMidi::Lecture_JouerMesureEC(cPartition& song) {
 void cMidi::Lecture_JouerMarker(cPartition& song, int marker) {
     {
         std::lock_guard lock(mutex_);
+        trainer_.reset();
         mesureSeule_ = false;
         ArreterLocked();
         if (marker >= 1 && marker <= song.NbMarkers()) {
@@ -144,6 +148,28 @@ void cMidi::Lecture_JouerMarker(cPartition& song, int marker) {
         DemarrerLocked(song, song.Curseur);
     }
     Envoyer();
+}
+
+void cMidi::Lecture_SpeedTrainer(cPartition& song, const SpeedTrainerRun& run) {
+    {
+        std::lock_guard lock(mutex_);
+        mesureSeule_ = depuisMarker_ = false;
+        ArreterLocked();
+        seance_ = run;
+        trainer_ = run;
+        tempoTrainer_ = run.TempoDeb;
+        song.Curseur.Mesure = run.MesDeb;
+        song.Curseur.Accord = 1;
+        song.BornerCurseur();
+        DemarrerLocked(song, song.Curseur);
+        DefinirTempoLocked(tempoTrainer_);
+    }
+    Envoyer();
+}
+
+std::optional<SpeedTrainerRun> cMidi::DerniereSeance() const {
+    std::lock_guard lock(mutex_);
+    return seance_;
 }
 
 void cMidi::Demarrer(const cPartition& song) { Demarrer(song, song.Curseur); }
@@ -389,11 +415,11 @@ void cMidi::TickLocked() {
     const std::int64_t position = horloge_->GetPosition();
     const double e = static_cast<double>(position) - std::nearbyint(dureeCountDown_);
     if (const cEvtPile* t = pileTempo_.Premier(); t && t->Temps <= static_cast<double>(position)) {
-        DefinirTempoLocked(TempoEvenement(*t));
+        if (!trainer_) DefinirTempoLocked(TempoEvenement(*t));
         pileTempo_.Prendre();
     }
     const bool dansMesure = e < finMesure_;
-    const bool reste = static_cast<size_t>(posOrdre_) < ordre_.size() && !mesureSeule_;
+    const bool reste = (static_cast<size_t>(posOrdre_) < ordre_.size() && !mesureSeule_) || trainer_;
     if (!dansMesure && !enBoucle_ && !reste) {
         ArreterLocked();
         return;
@@ -414,7 +440,11 @@ void cMidi::TickLocked() {
 void cMidi::MesureSuivante() {
     const int entendue = numMesure_;
     const int nbOrdre = static_cast<int>(ordre_.size());
-    if (mesureSeule_ && enBoucle_) {
+    if (FinPassageTrainer()) {
+        posOrdre_ = IndexDansOrdre(ordre_, trainer_->MesDeb);
+        tempoTrainer_ = TempoPassageSuivant(*trainer_, tempoTrainer_);
+        DefinirTempoLocked(tempoTrainer_);
+    } else if (mesureSeule_ && enBoucle_) {
         // the same bar again
     } else if (depuisMarker_ && enBoucle_ &&
                (posOrdre_ >= nbOrdre || song_->Mesure(ordre_[static_cast<size_t>(posOrdre_)])->Marker)) {
@@ -439,7 +469,9 @@ void cMidi::MesureSuivante() {
 void cMidi::LireEnAvance() {
     int mesure = 0;
     const int nbOrdre = static_cast<int>(ordre_.size());
-    if (mesureSeule_) {
+    if (FinPassageTrainer()) {
+        mesure = trainer_->MesDeb;
+    } else if (mesureSeule_) {
         // Without the loop the bar is not heard again: nothing is queued past its end.
         if (enBoucle_) mesure = numMesure_;
     } else if (posOrdre_ < nbOrdre) {
@@ -451,6 +483,9 @@ void cMidi::LireEnAvance() {
     if (mesure < 1 || mesure > song_->NbMesures()) return;
     GenererPorts(mesure, 0, song_->Mesure(mesure)->DureeTicks);
 }
+
+// The trainer's pass ends with any measure from its last one on (a repeat may jump past it).
+bool cMidi::FinPassageTrainer() const { return trainer_ && numMesure_ >= trainer_->MesFin; }
 
 const cMesurePiste* cMidi::CelluleCourante() const { return song_ ? song_->Cellule(numMesure_, numPiste_) : nullptr; }
 

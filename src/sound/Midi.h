@@ -19,6 +19,7 @@
 #include "Pile.h"
 #include "Ports.h"
 #include "Preview.h"
+#include "TempoTools.h"
 #include "model/Array1.h"
 #include "model/Partition.h"
 
@@ -75,6 +76,12 @@ public:
     // From marker n (1-based among the song's markers); with the loop, back to it at the next
     // marker or at the end.
     void Lecture_JouerMarker(cPartition& song, int marker);
+    // The speed trainer: measures MesDeb..MesFin in a loop until stopped, starting at TempoDeb and
+    // moving by the step after each pass, held at TempoFin; the song's own tempo changes are not
+    // heard. The cursor goes to MesDeb. The run is kept for the trainer's next opening.
+    void Lecture_SpeedTrainer(cPartition& song, const SpeedTrainerRun& run);
+    // The last run the trainer accepted, if any.
+    std::optional<SpeedTrainerRun> DerniereSeance() const;
     // Starts from the cursor in the modes set.
     void Demarrer(const cPartition& song);
     // Starts from `depart` instead of the song's cursor (offline rendering).
@@ -161,6 +168,7 @@ private:
     void TickLocked();
     void MesureSuivante();
     void LireEnAvance();
+    bool FinPassageTrainer() const;
     void GenererPorts(int mesure, double a, double b);
     void Fusionner(int port);
     void FlushJusque(double position);
@@ -211,6 +219,9 @@ private:
     bool depuisMarker_ = false;
     int mesureMarker_ = 0;
     std::optional<PositionCurseur> positionSauvee_;
+    std::optional<SpeedTrainerRun> trainer_;     // the trainer's run while it plays
+    std::optional<SpeedTrainerRun> seance_;      // the last run accepted
+    int tempoTrainer_ = 0;                       // the tempo of the pass being played
 
     // Playback.
     bool enLecture_ = false;

@@ -1,5 +1,7 @@
 #include "app/document/Playback.h"
 
+#include <cstdlib>
+
 #include "config/Config.h"
 #include "config/Settings.h"
 #include "sound/MidiSystem.h"
@@ -13,7 +15,9 @@ Playback::Playback(Dispatcher& dispatcher, const std::string& dossierPatches) {
     std::string erreur;
     synth_ = Synth::Create(OptionsSynthetiseur(config), erreur);
     if (!synth_) probleme_ = erreur;
-    sorties_ = SystemOutputs(synth_);
+    // A file to log the MIDI output in, offered as one more device (see the README).
+    const char* journal = std::getenv("TABLOMATIC_MIDI_LOG");
+    sorties_ = SystemOutputs(synth_, journal ? journal : "");
     ports_.Demarrer(sorties_, config, dossierPatches);
     midi_ = std::make_unique<cMidi>(temps_, dispatcher, sorties_, ports_);
     midi_->LireReglages(config);

@@ -24,6 +24,7 @@
 #include "app/commands/FileCommands.h"
 #include "app/dialogs/MeasureDialogsQt.h"
 #include "app/dialogs/QtEditDialogs.h"
+#include "app/dialogs/SpeedTrainerDialog.h"
 #include "app/window/CommandActions.h"
 #include "app/window/MainMenus.h"
 #include "app/window/MixerPanel.h"
@@ -221,6 +222,22 @@ void MainWindow::startPlayback() {
 
 void MainWindow::stopPlayback() { playback_->player().Arreter(); }
 
+void MainWindow::runSpeedTrainer() {
+    cMidi& lecteur = playback_->player();
+    cPartition& song = doc_->song();
+    const SpeedTrainerRun depart =
+        TFSpeedTrainer::Ouverture(lecteur.DerniereSeance(), song.Curseur.Mesure, song.NbMesures(), song.Tempo);
+    const auto seance = TFSpeedTrainer::Demander(depart, song.NbMesures(), this);
+    if (!seance) return;
+    playback_->ensureAudio();
+    if (playback_->reportProblemOnce())
+        ShowMessageBox(Remplacer(Translate("Gene-AucunSon"), playback_->problem()), TypeMessage::Avertissement);
+    lecteur.Lecture_SpeedTrainer(song, *seance);
+    doc_->cursorMoved();
+    tempoAffiche_ = lecteur.TempoAffiche();
+    doc_->setPlaying(lecteur.EnLecture());
+}
+
 void MainWindow::playOptionsChanged() {
     cMidi& lecteur = playback_->player();
     const cConfig& config = reglages().Config;
@@ -375,6 +392,7 @@ void MainWindow::windowCommand(const Command& c) {
     switch (static_cast<WindowOp>(c.param)) {
     case WindowSwapPanels: swapPanels(); break;
     case WindowAbout: showAbout(); break;
+    case WindowSpeedTrainer: runSpeedTrainer(); break;
     }
 }
 

@@ -48,6 +48,8 @@ public:
     void playBeat() override;
     // Dialogs' previews, on the cursor's track.
     void playPreview(int tempo, const std::vector<MessagePreview>& messages);
+    // Asks for a passage and its tempos and plays it in a loop.
+    void runSpeedTrainer();
     void playOptionsChanged() override;
     void songReplaced() override;
     void tempoChanged() override;

@@ -253,7 +253,7 @@ TEST(LanguageList, FoldersNamedLikePatchesAreNotPatches) {
 
 TEST(LanguageTables, KeysAndBlocksAreUnique) {
     const auto& blocs = BlocsLus();
-    EXPECT_EQ(blocs.size(), 69u);  // the 67 of the patch format, the mixer's and the tempo dialog's
+    EXPECT_EQ(blocs.size(), 70u);  // the 67 of the patch format, the mixer's, the tempo dialog's and the trainer's
     EXPECT_EQ(std::set<std::string>(blocs.begin(), blocs.end()).size(), blocs.size());
     EXPECT_EQ(blocs.front(), kBlocConfiguration);
     const auto& cles = ClesMessages();

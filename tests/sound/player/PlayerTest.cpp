@@ -407,6 +407,33 @@ TEST_F(Player, TheSetupSamplePlaysTheOpenStrings) {
     EXPECT_EQ(l.journal.erreurs.size(), 1u);
 }
 
+// The trainer loops its measures until stopped, one step faster each pass, held at the end tempo,
+// and does not hear the song's own tempo changes; the next play command plays the song again.
+TEST_F(Player, TheSpeedTrainerLoopsItsMeasuresAtRisingTempos) {
+    Quarts(4);
+    song.EditerCellule(2, 1)->Accord(1)->TableMix.emplace().Tempo = 300;
+    l.midi->Lecture_SpeedTrainer(song, SpeedTrainerRun{2, 3, 60, 80, 10});
+    EXPECT_EQ(song.Curseur.Mesure, 2);
+    // Passes of two measures: 8 s at 60, 6.86 s at 70, then 6 s at 80 each.
+    l.Jouer(8000 + 6857 + 6000 + 6000 + 1000, 1, 10);
+    EXPECT_TRUE(l.midi->EnLecture());
+    std::vector<int> mesures;
+    for (const auto& p : l.journal.positions)
+        if (p.nouvelle) mesures.push_back(p.mesure);
+    EXPECT_EQ(mesures, (std::vector<int>{2, 3, 2, 3, 2, 3, 2, 3, 2}));
+    std::vector<int> tempos;
+    for (int t : l.journal.tempos)
+        if (tempos.empty() || tempos.back() != t) tempos.push_back(t);
+    EXPECT_EQ(tempos, (std::vector<int>{120, 60, 70, 80}));
+    ASSERT_TRUE(l.midi->DerniereSeance());
+    EXPECT_EQ(l.midi->DerniereSeance()->TempoFin, 80);
+    l.midi->Arreter();
+    song.Curseur = {1, 3, 1, 1};
+    l.midi->Lecture_JouerPosEC(song);
+    l.Jouer(2 * Mesure + 2000 + 500);
+    EXPECT_FALSE(l.midi->EnLecture());  // measures 3 and 4, then the end of the song
+}
+
 // A dialog's preview sounds on the track's own port and channel, a second one cuts the first, and
 // stopping it silences the channel; the song itself never starts.
 TEST_F(Player, APreviewPlaysAtOnceAndTheNextOneCutsIt) {

@@ -1,0 +1,41 @@
+#include "sound/MidiLogBackend.h"
+
+#include <cstdio>
+
+namespace tablo {
+
+namespace {
+
+class MidiLogDevice : public MidiDevice {
+public:
+    MidiLogDevice(std::FILE* file, int port) : file_(file), port_(port) {}
+    ~MidiLogDevice() override { std::fclose(file_); }
+    MidiLogDevice(const MidiLogDevice&) = delete;
+    MidiLogDevice& operator=(const MidiLogDevice&) = delete;
+
+    void Send(std::uint8_t status, std::uint8_t data1, std::uint8_t data2, std::int64_t tick) override {
+        std::fprintf(file_, "%lld %d %02X %02X %02X\n", static_cast<long long>(tick), port_, status, data1, data2);
+        std::fflush(file_);  // read while the song plays
+    }
+
+private:
+    std::FILE* file_;
+    int port_;
+};
+
+}  // namespace
+
+std::unique_ptr<MidiDevice> MidiLogBackend::Open(int index, int port, std::string& error) {
+    if (index != 0) {
+        error = "no such device";
+        return nullptr;
+    }
+    std::FILE* file = std::fopen(path_.c_str(), "a");
+    if (!file) {
+        error = "cannot write " + path_;
+        return nullptr;
+    }
+    return std::make_unique<MidiLogDevice>(file, port);
+}
+
+}  // namespace tablo
