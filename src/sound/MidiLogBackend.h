@@ -8,7 +8,8 @@
 namespace tablo {
 
 // One output device, "MIDI Log", that writes every message it receives to a text file, one line
-// each: the clock tick, the song port, then status and data bytes in hexadecimal. It lets one see
+// each: the clock tick, the song port, the status and data bytes in hexadecimal, and the
+// milliseconds since the device was opened (so tempos can be seen). It lets one see
 // what the player sends (a mixer change while playing, a trainer's tempo) on a machine without
 // any MIDI hardware.
 class MidiLogBackend : public MidiBackend {

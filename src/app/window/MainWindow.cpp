@@ -122,7 +122,10 @@ void MainWindow::CreerPanneaux() {
         bas->addWidget(cadre.release());
     }
     const int largeurMixer = reglages().Config.RzSizePanel_V_Width;
-    bas->setSizes({largeurMixer > 0 ? largeurMixer : 360, 900});
+    // Until the user sizes it, the mixer shows all its columns, the overview keeping the rest.
+    bas->setSizes({largeurMixer > 0 ? largeurMixer : mixer_->fullWidth() + 2, 120});
+    bas->setStretchFactor(0, 0);
+    bas->setStretchFactor(1, 1);
     panneauBas_ = bas.get();
     separateur_->addWidget(bas.release());
     separateur_->setStretchFactor(0, 1);

@@ -125,10 +125,7 @@ int MixerPanel::rangees() const { return std::max(1, (zone().height() - kMixerHe
 void MixerPanel::majBarres() {
     const int e = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     // The horizontal bar only when the columns do not all fit.
-    int total = 0;
-    for (TMixList champ : kFixes) total += largeur(champ);
-    for (int k = 0; k < kNbMobiles; ++k) total += largeur(static_cast<TMixList>(kPremierMobile + k));
-    const bool h = total > width();
+    const bool h = fullWidth() > width();
     horizontal_->setVisible(h);
     if (!h) horizontal_->setValue(0);
     const int n = static_cast<int>(lignes_.size());
@@ -141,6 +138,13 @@ void MixerPanel::majBarres() {
     horizontal_->setGeometry(0, height() - e, width() - (v ? e : 0), e);
 }
 
+int MixerPanel::fullWidth() const {
+    int total = 0;
+    for (TMixList champ : kFixes) total += largeur(champ);
+    for (int k = 0; k < kNbMobiles; ++k) total += largeur(static_cast<TMixList>(kPremierMobile + k));
+    return total;
+}
+
 int MixerPanel::largeur(TMixList champ) const {
     switch (champ) {
     case TMixList::mNumPiste: return 26;
@@ -151,7 +155,10 @@ int MixerPanel::largeur(TMixList champ) const {
     case TMixList::mPort: return 32;
     case TMixList::mChannel: return 26;
     case TMixList::mChannelE: return 30;
-    case TMixList::mInstrument: return wide(TJaugeList::jInstrument) ? 168 : 30;
+    case TMixList::mInstrument:
+        return wide(TJaugeList::jInstrument)
+                   ? std::max(168, fontMetrics().horizontalAdvance("127 - Electric Guitar (muted)") + 2 * kMarge)
+                   : 30;
     default: return wide_[static_cast<size_t>(IndexJauge(champ))] ? kLargeJauge : kCompacteJauge;
     }
 }

@@ -35,6 +35,8 @@ public:
 
     // Reads the rows from the song again (after any change of tracks, channels or the current track).
     void refresh();
+    // The width that shows every column without scrolling.
+    int fullWidth() const;
     // Applies a row action as the table's controls report it (`OnMixActionIntercepted`).
     void act(int piste, TMixList qui, TMixActionQuoi quoi, int valeur);
 

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
 #include "sound/MidiLogBackend.h"
 #include "sound/MidiSystem.h"
@@ -24,9 +23,12 @@ TEST(MidiLog, WritesOneLinePerMessageAndIsOfferedOnlyWhenAsked) {
         port2->Send(0x90, 64, 100, 1920);
     }
     std::ifstream f(chemin);
-    std::stringstream lu;
-    lu << f.rdbuf();
-    EXPECT_EQ(lu.str(), "960 1 B0 07 7F\n1920 2 90 40 64\n");
+    std::string ligne1, ligne2, reste;
+    std::getline(f, ligne1);
+    std::getline(f, ligne2);
+    EXPECT_EQ(ligne1.rfind("960 1 B0 07 7F ", 0), 0u) << ligne1;
+    EXPECT_EQ(ligne2.rfind("1920 2 90 40 64 ", 0), 0u) << ligne2;
+    EXPECT_FALSE(std::getline(f, reste));
     EXPECT_EQ(journal.Open(1, 1, erreur), nullptr);
     EXPECT_EQ(MidiLogBackend(dossier.Chemin("absent/x.log")).Open(0, 1, erreur), nullptr);
     EXPECT_FALSE(erreur.empty());
