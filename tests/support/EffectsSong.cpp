@@ -52,10 +52,13 @@ cEffet_Bend Courbe(int genre, int valeur) {
     return b;
 }
 
-cDiagramme Diagramme(const char* nom, int racine, std::vector<int> frettes) {
+// A named chord with no separate bass; `type` indexes M, 7, 7M, 6, m, ...
+cDiagramme Diagramme(const char* nom, int racine, int type, std::vector<int> frettes) {
     cDiagramme d;
     d.SetNom(nom);
     d.SetOctet(cDiagramme::ORacine, static_cast<std::uint8_t>(racine));
+    d.SetOctet(cDiagramme::OType, static_cast<std::uint8_t>(type));
+    d.SetEntier(cDiagramme::OBasse, -1);
     for (int c = 1; c <= 6; ++c) d.SetFrette(c, frettes[static_cast<size_t>(c - 1)]);
     return d;
 }
@@ -77,7 +80,7 @@ cPartition ChansonEffets() {
     Effets(s, 1, 2, 3).Bend = Courbe(2, 150);
     Effets(s, 1, 3, 3).Bend = Courbe(3, 50);
     Effets(s, 1, 4, 2).Bend = Courbe(4, 200);
-    Accord(s, 1, 1).Diagramme = Diagramme("Am", 9, {0, 1, 2, 2, 0, -1});
+    Accord(s, 1, 1).Diagramme = Diagramme("Am", 9, 4, {0, 1, 2, 2, 0, -1});
     // 2: a pre-bend and release, then tremolo-bar dips and dives.
     Remplir(s, 2, {{0, {-1, -1, 7}}, {0, {-1, -1, 5}}, {0, {-1, -1, 5}}, {0, {-1, -1, 5}}});
     Effets(s, 2, 1, 3).Bend = Courbe(5, 75);
@@ -155,10 +158,10 @@ cPartition ChansonEffets() {
     Accord(s, 11, 3).Note(3)->DoigteMD = 2;
     // 12: chord names without diagrams, a text.
     Remplir(s, 12, {{0, {3, 3, 0, 0, 2, 3}}, {0, {0, 1, 0, 2, 3}}, {-1, {0, 0, 1, 2, 2, 0}}});
-    Accord(s, 12, 1).Diagramme = Diagramme("G", 7, {3, 3, 0, 0, 2, 3});
-    Accord(s, 12, 2).Diagramme = Diagramme("C/E", 12, {-1, -1, -1, -1, -1, -1});
+    Accord(s, 12, 1).Diagramme = Diagramme("G", 7, 0, {3, 3, 0, 0, 2, 3});
+    Accord(s, 12, 2).Diagramme = Diagramme("C/E", 12, 0, {-1, -1, -1, -1, -1, -1});
     Accord(s, 12, 3).Texte = cTexte{"rit."};
-    Accord(s, 12, 3).Diagramme = Diagramme("E", 4, {0, 0, 1, 2, 2, 0});
+    Accord(s, 12, 3).Diagramme = Diagramme("E", 4, 0, {0, 0, 1, 2, 2, 0});
 
     // Lyrics on two lines, under the first measures.
     s.Informations.LyricsTrack = 1;
