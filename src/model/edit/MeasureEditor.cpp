@@ -125,10 +125,16 @@ bool MeasureEditor::CollerMesures(StockPressePapiers& stock) {
     }
     editor_.Ouvrir();
     const auto& z = clip_.ZonePressePapiers;
-    const auto choix = dialogs_.Coller(z[2] - z[1] + 1, z[3] != z[4]);
+    const int n = z[2] - z[1] + 1;
+    const LimitesCollage limites = LimitesDeCollage(song_, n);
+    const auto choix = dialogs_.Coller(n, z[3] != z[4], limites);
     if (!choix) return false;
     if (choix->Repetitions < 1) {
         dialogs_.Erreur("Dlg-SaisieIncorrecte");
+        return false;
+    }
+    if (choix->Repetitions > limites.Pour(choix->Placement)) {
+        dialogs_.Erreur("Gene-MaxMesures", std::to_string(MaxMesures));
         return false;
     }
     // The cursor's empty beat goes first, so a refused paste leaves it; nothing else changed.
@@ -241,8 +247,8 @@ bool MeasureEditor::FinAlternative() {
 bool MeasureEditor::EditerMarker() {
     cMesure* h = song_.Mesure(M());
     const std::optional<ChoixMarker> actuel =
-        h->Marker ? std::optional<ChoixMarker>(ChoixMarker{h->Marker->Nom, h->Marker->Couleur}) : std::nullopt;
-    const auto choix = dialogs_.Marker(actuel ? &*actuel : nullptr, song_.NbMarkers() + 1);
+        h->Marker ? std::optional<ChoixMarker>(ChoixMarker{h->Marker->Nom, h->Marker->Couleur, M()}) : std::nullopt;
+    const auto choix = dialogs_.MarkerMesure(actuel ? &*actuel : nullptr, song_.NbMarkers() + 1, M(), false);
     if (!choix) return false;
     return ChangerMesure([&](cMesure& e) { song_.AjouterMarker(&e, cMarker{choix->Nom, choix->Couleur}); });
 }
