@@ -39,7 +39,14 @@ QWidget* pair(QWidget* parent, QWidget* first, const QString& between, QWidget* 
     if (second) row->addWidget(second);
     row->addStretch(1);
     box->setLayout(row.release());
+    box->setFocusProxy(first);  // the label's access key reaches the first field
     return box;
+}
+
+// A number field sized for `digits` digits, which is also as many as it takes.
+void narrow(SpinField* field, int digits) {
+    field->edit()->setMaxLength(digits);
+    field->edit()->setFixedWidth(field->fontMetrics().horizontalAdvance(QString(digits + 1, '0')) + 12);
 }
 
 QString withValue(const std::string& text, const std::string& value) {
@@ -65,7 +72,7 @@ std::optional<ChoixPlage> QtMeasureDialogs::range(const ChoixPlage& depart, Rang
     SpinField* to = d.numberField(1, count, depart.A);
     from->setObjectName("MesDeb");
     to->setObjectName("MesFin");
-    for (SpinField* f : {from, to}) f->edit()->setMaxLength(3);
+    for (SpinField* f : {from, to}) narrow(f, 3);
     d.addRow(dialogText("DLG_COPY_000", 2, "&Bars:"), pair(&d, from, dialogText("DLG_COPY_000", 3, "to"), to));
     auto* all = ParentOwned<QRadioButton>(&d, dialogText("DLG_COPY_000", 4, "&All tracks"));
     auto* current = ParentOwned<QRadioButton>(&d, dialogText("DLG_COPY_000", 5, "&Current track only"));
@@ -112,8 +119,8 @@ std::optional<ChoixCollage> QtMeasureDialogs::Coller(int nbMesures, bool plusieu
     d.addWide(question);
     SpinField* times = d.numberField(1, std::max(1, limites.AuCurseur), 1);
     times->setObjectName("NbPasting");
-    times->edit()->setMaxLength(4);
-    d.addRow(dialogText("DLG_PASTE_000", 4, "Number of pasting"), times);
+    narrow(times, 4);
+    d.addRow(dialogText("DLG_PASTE_000", 4, "Number of pasting"), pair(&d, times, QString(), nullptr));
     const std::array<QRadioButton*, 3> where = {
         ParentOwned<QRadioButton>(&d, dialogText("DLG_PASTE_000", 5, "Place the clipboard at the selection")),
         ParentOwned<QRadioButton>(&d, dialogText("DLG_PASTE_000", 6, "Insert the clipboard before the selection")),
@@ -217,8 +224,8 @@ std::optional<int> QtMeasureDialogs::RenvoiFin(int depart) {
     FormDialog d(parent_, dialogText("DLG_REPE_000", 1, "Repeat Close"));
     SpinField* count = d.numberField(1, 99, depart);
     count->setObjectName("Ed_NbRenv");
-    count->edit()->setMaxLength(2);
-    d.addRow(dialogText("DLG_REPE_000", 2, "&Number of repeats"), count);
+    narrow(count, 2);
+    d.addRow(dialogText("DLG_REPE_000", 2, "&Number of repeats"), pair(&d, count, QString(), nullptr));
     int answer = 0;
     // 0 is a valid answer: the measure then closes no repeat.
     d.setCheck([&]() -> QWidget* {
@@ -237,10 +244,10 @@ std::optional<int> QtMeasureDialogs::Repetition(int propose) {
     auto* from = ParentOwned<QLineEdit>(&d, QString::number(propose));
     from->setObjectName("Ed_De");
     from->setReadOnly(true);
-    from->setMaximumWidth(from->fontMetrics().horizontalAdvance("000") + 16);
+    from->setFixedWidth(from->fontMetrics().horizontalAdvance("000") + 12);
     SpinField* to = d.numberField(1, 99, propose);
     to->setObjectName("Ed_NbRepet");
-    to->edit()->setMaxLength(2);
+    narrow(to, 2);
     d.addRow(QString(), pair(&d, from, dialogText("DLG_DIFE_000", 2, "to"), to));
     int answer = 0;
     d.setCheck([&]() -> QWidget* {
@@ -265,7 +272,7 @@ std::optional<ChoixMarker> QtMeasureDialogs::MarkerMesure(const ChoixMarker* act
     const int count = std::max(1, measureCount_());
     SpinField* bar = d.numberField(1, count, mesure);
     bar->setObjectName("MesDeb");
-    bar->edit()->setMaxLength(3);
+    narrow(bar, 3);
     bar->setEnabled(mesureEditable);
     if (mesure > 0) d.addRow(dialogText("DLG300_MARKERS_000", 3, "Bar:"), pair(&d, bar, QString(), nullptr));
     else bar->hide();

@@ -62,6 +62,19 @@ QPlainTextEdit* memo(QWidget* parent, const char* name, const QString& text, int
     return m;
 }
 
+// The notice and the triplet feel, on the song's page and on the defaults page (`suffix` names
+// the latter's fields).
+void addNoticeRows(QWidget* page, QFormLayout& form, const cInformations& i, const QString& suffix, QPlainTextEdit*& notice,
+                   QCheckBox*& triplet) {
+    notice = memo(page, "", joinLines(i.Notice), 4);
+    notice->setObjectName("Notice" + suffix);
+    form.addRow(dialogText(kBlock, 11, "Notice:"), notice);
+    triplet = ParentOwned<QCheckBox>(page, dialogText(kBlock, 12, "Triplet Feel"));
+    triplet->setObjectName("TripletFeel" + suffix);
+    triplet->setChecked(i.TripletFeel);
+    form.addRow(QString(), triplet);
+}
+
 }  // namespace
 
 TFPartitionProprietes::TFPartitionProprietes(const cInformations& actuelle, const cInformations& defauts,
@@ -109,12 +122,7 @@ QWidget* TFPartitionProprietes::PageInformations(const cInformations& i) {
         textes_[k]->setMinimumWidth(textes_[k]->fontMetrics().horizontalAdvance('x') * 48);
         form->addRow(dialogText(kBlock, 3 + static_cast<int>(k), labels[k]), textes_[k]);
     }
-    notice_ = memo(page, "Notice", joinLines(i.Notice), 4);
-    form->addRow(dialogText(kBlock, 11, "Notice:"), notice_);
-    triplet_ = ParentOwned<QCheckBox>(page, dialogText(kBlock, 12, "Triplet Feel"));
-    triplet_->setObjectName("TripletFeel");
-    triplet_->setChecked(i.TripletFeel);
-    form->addRow(QString(), triplet_);
+    addNoticeRows(page, *form, i, "", notice_, triplet_);
     page->setLayout(form.release());
     return page;
 }
@@ -200,12 +208,7 @@ QWidget* TFPartitionProprietes::PageDefauts(const cInformations& d) {
         defauts_[k] = lineField(page, names[k], *values[k]);
         form->addRow(dialogText(kBlock, textSlots[k], labels[k]), defauts_[k]);
     }
-    noticeDefaut_ = memo(page, "Notice_Def", joinLines(d.Notice), 4);
-    form->addRow(dialogText(kBlock, 11, "Notice:"), noticeDefaut_);
-    tripletDefaut_ = ParentOwned<QCheckBox>(page, dialogText(kBlock, 12, "Triplet Feel"));
-    tripletDefaut_->setObjectName("TripletFeel_Def");
-    tripletDefaut_->setChecked(d.TripletFeel);
-    form->addRow(QString(), tripletDefaut_);
+    addNoticeRows(page, *form, d, "_Def", noticeDefaut_, tripletDefaut_);
     column->addLayout(form.release());
     column->addStretch(1);
     page->setLayout(column.release());
