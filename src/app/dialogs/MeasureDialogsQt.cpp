@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -19,10 +20,12 @@
 #include "app/dialogs/SpinField.h"
 #include "app/dialogs/TempoDialog.h"
 #include "app/window/ParentOwned.h"
+#include "config/Config.h"
 #include "config/Language.h"
 #include "config/MessageBox.h"
-#include "config/Config.h"
 #include "config/Settings.h"
+#include "display/Portee.h"
+#include "display/QtCanvas.h"
 #include "model/Text.h"
 
 namespace tablo {
@@ -48,6 +51,28 @@ void narrow(SpinField* field, int digits) {
     field->edit()->setMaxLength(digits);
     field->edit()->setFixedWidth(field->fontMetrics().horizontalAdvance(QString(digits + 1, '0')) + 12);
 }
+
+// The key dialog's preview: the key's signs after the clef of the current track.
+class KeyPreview : public QWidget {
+public:
+    KeyPreview(bool bassClef, QWidget* parent) : QWidget(parent), bassClef_(bassClef) { setFixedSize(110, 56); }
+    void setKey(int key) {
+        key_ = key;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        QtCanvas canvas(p);
+        DessinerArmureSeule(canvas, key_, bassClef_, 4, 14, width() - 8, 0);
+    }
+
+private:
+    bool bassClef_;
+    int key_ = 0;
+};
 
 QString withValue(const std::string& text, const std::string& value) {
     return QString::fromStdString(Remplacer(text, value));
@@ -209,6 +234,13 @@ std::optional<ChoixTonalite> QtMeasureDialogs::Tonalite(const ChoixTonalite& dep
     QObject::connect(isMinor, &QRadioButton::toggled, keys, [fill](bool on) { fill(on); });
     d.addRow(QString(), keys);
     d.addRow(dialogText("DLG400_KEYSIGN_000", 2, "Mode"), pair(&d, isMajor, "", isMinor));
+    auto* preview = ParentOwned<KeyPreview>(&d, depart.CleFa);
+    preview->setObjectName("Apercu");
+    preview->setKey(keys->currentIndex() - 7);
+    QObject::connect(keys, &QComboBox::currentIndexChanged, preview, [preview](int index) {
+        if (index >= 0) preview->setKey(index - 7);
+    });
+    d.addRow(QString(), preview);
     isMajor->setObjectName("Majeur");
     isMinor->setObjectName("Mineur");
     auto* toEnd = ParentOwned<QCheckBox>(&d, dialogText("DLG400_KEYSIGN_000", 5, "Until the end"));

@@ -49,6 +49,7 @@ struct ChoixTonalite {
     int Tonalite = 0;  // -7 (seven flats) .. 7 (seven sharps)
     int Mode = 0;      // 0 major, 1 minor
     bool JusquaLaFin = true;
+    bool CleFa = false;  // the preview's clef: the current track reads in the bass clef
 };
 
 struct ChoixMarker {

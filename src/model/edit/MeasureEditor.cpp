@@ -184,7 +184,10 @@ bool MeasureEditor::Signature() {
 
 bool MeasureEditor::ArmureTonalite() {
     const cMesure& h = *song_.Mesure(M());
-    const auto choix = dialogs_.Tonalite({h.Tonalite, h.TonaliteMode, true});
+    // A track tuned down to the low E of a bass or below reads in the bass clef, as the score draws it.
+    const cPiste* t = song_.Piste(T());
+    const bool cleFa = t && !t->Batterie && t->Accordage[std::clamp(t->NbCordes, 1, MaxCordes)] <= 34;
+    const auto choix = dialogs_.Tonalite({h.Tonalite, h.TonaliteMode, true, cleFa});
     if (!choix) return false;
     if (choix->Tonalite < -7 || choix->Tonalite > 7 || choix->Mode < 0 || choix->Mode > 1) {
         dialogs_.Erreur("Dlg-SaisieIncorrecte");

@@ -1,6 +1,7 @@
 // The measure dialogs on screen: each is filled through its widgets and accepted, refused where
 // its check says so, or cancelled.
 #include <QCheckBox>
+#include <QImage>
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -10,6 +11,15 @@
 
 namespace tablo::test {
 namespace {
+
+// Dark pixels of a widget as it paints itself.
+int Encre(QWidget* w) {
+    const QImage image = w->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y).lightness() < 128;
+    return n;
+}
 
 class MeasureDialogsQtTest : public DialogDriver {
 protected:
@@ -160,8 +170,11 @@ TEST_F(MeasureDialogsQtTest, SwitchingTheKeyToMinorKeepsItsIndex) {
         EXPECT_TRUE(W_<QCheckBox>(d, "ApplyAll")->isChecked());
         W_<QRadioButton>(d, "Mineur")->click();
         EXPECT_EQ(keys->currentText(), "Em (#)");
+        // The preview draws the key's signs: three flats take more ink than one sharp.
+        const int unDiese = Encre(W_<QWidget>(d, "Apercu"));
         keys->setCurrentIndex(4);
         EXPECT_EQ(keys->currentText(), "Cm (bbb)");
+        EXPECT_GT(Encre(W_<QWidget>(d, "Apercu")), unDiese);
         W_<QCheckBox>(d, "ApplyAll")->click();
         Ok(d);
     });
