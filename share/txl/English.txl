@@ -78,14 +78,23 @@ DLG300_IMPA_000
 DLG300_IMPM_000
 "MIDI Import"
 
-// DLG300_MARKERS_000 : slot 1 caption of the marker dialog; slot 2 caption of the marker list; slots 3-5 the bar, name and colour labels; slot 6 the default name of a new marker
+// DLG300_MARKERS_000 : slot 1 caption of the marker dialog for a new marker; slot 2 caption of the marker list; slots 3-5 the bar, name and colour labels; slot 6 the default name of a new marker; slot 7 caption of the marker dialog for an existing marker; slots 8-9 the list's columns; slots 10-14 the list's buttons; slot 15 the delete question (%s the marker's name)
 DLG300_MARKERS_000
-"Insert or Edit a Marker"
+"Insert a Marker"
 "Marker List"
 "Bar:"
 "Name:"
 "Color:"
 "Section"
+"Edit a Marker"
+"Pos"
+"Name"
+"Add..."
+"Edit..."
+"Delete"
+"Go"
+"&Close"
+"Delete the marker “%s”?"
 
 // DLG300_MIDISETUP_000 : slot 1 window caption; the window's other slots follow when it is written
 DLG300_MIDISETUP_000
@@ -95,9 +104,29 @@ DLG300_MIDISETUP_000
 DLG300_PREF_000
 "Preferences"
 
-// DLG300_SCORE_INFO_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG300_SCORE_INFO_000 : slot 1 window caption; slot 2 the information page; slots 3-12 its labels (title, subtitle, artist, album, author, copyright, tab, instructions, notice, triplet feel); slot 13 the lyrics page; slots 14-15 the track and start labels; slot 16 the hint on lyric text; slot 17 the reminder below the lines; slots 18-20 cut, copy, paste; slot 21 the caption of a line page (%s its number)
 DLG300_SCORE_INFO_000
 "Score Information"
+"Score Information"
+"Title:"
+"Subtitle:"
+"Artist:"
+"Album:"
+"Music by:"
+"Copyright:"
+"Tab by:"
+"Instructions:"
+"Notice:"
+"Triplet Feel"
+"Lyrics"
+"Apply on Track:"
+"Start from Bar:"
+"A blank or a hyphen ends a syllable; text in [brackets] is not sung."
+"If you modify the score after entering the lyrics, go back here and click OK."
+"Cut"
+"Copy"
+"Paste"
+"Line %s"
 
 // DLG300_TRACK_INFO_000 : slot 1 caption of the track properties; slot 2 caption of the add-track dialog; slots 3-4 the two kinds of track; slots 5-8 the four places; slot 9 the place label
 DLG300_TRACK_INFO_000
@@ -206,9 +235,11 @@ DLG400_PREF_000
 DLG400_SCALES_000
 "Scales"
 
-// DLG400_SCORE_INFO_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG400_SCORE_INFO_000 : slot 1 window caption; slot 2 the default information page; slot 3 its explanation
 DLG400_SCORE_INFO_000
 "Score Information"
+"Default Information"
+"Enter here the information a new score gets by default."
 
 // DLG400_SEARCHONWEB_000 : slot 1 window caption; the window's other slots follow when it is written
 DLG400_SEARCHONWEB_000
@@ -487,9 +518,10 @@ DLG_TIMES_000
 "Time Signature"
 "Until the end"
 
-// DLG_TXT_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG_TXT_000 : slot 1 window caption; slot 2 the text label
 DLG_TXT_000
 "Text"
+"Text:"
 
 // FILES_000 : slots 1-10 file messages (#1 is the file name); slots 11-14 file type names of the open and save filters; slots 15-18 captions of the import and export windows; slot 19 a file too large for memory
 FILES_000

@@ -79,14 +79,23 @@ DLG300_IMPA_000
 DLG300_IMPM_000
 "Importation MIDI"
 
-// DLG300_MARKERS_000 : slot 1 caption of the marker dialog; slot 2 caption of the marker list; slots 3-5 the bar, name and colour labels; slot 6 the default name of a new marker
+// DLG300_MARKERS_000 : slot 1 caption of the marker dialog for a new marker; slot 2 caption of the marker list; slots 3-5 the bar, name and colour labels; slot 6 the default name of a new marker; slot 7 caption of the marker dialog for an existing marker; slots 8-9 the list's columns; slots 10-14 the list's buttons; slot 15 the delete question (%s the marker's name)
 DLG300_MARKERS_000
-"Insérer ou modifier un repère"
+"Insérer un repère"
 "Liste des repères"
 "Mesure :"
 "Nom :"
 "Couleur :"
 "Partie"
+"Modifier un repère"
+"Pos"
+"Nom"
+"Ajouter..."
+"Modifier..."
+"Supprimer"
+"Aller"
+"&Fermer"
+"Supprimer le repère « %s » ?"
 
 // DLG300_MIDISETUP_000 : slot 1 window caption; the window's other slots follow when it is written
 DLG300_MIDISETUP_000
@@ -96,9 +105,29 @@ DLG300_MIDISETUP_000
 DLG300_PREF_000
 "Préférences"
 
-// DLG300_SCORE_INFO_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG300_SCORE_INFO_000 : slot 1 window caption; slot 2 the information page; slots 3-12 its labels (title, subtitle, artist, album, author, copyright, tab, instructions, notice, triplet feel); slot 13 the lyrics page; slots 14-15 the track and start labels; slot 16 the hint on lyric text; slot 17 the reminder below the lines; slots 18-20 cut, copy, paste; slot 21 the caption of a line page (%s its number)
 DLG300_SCORE_INFO_000
 "Informations sur le morceau"
+"Informations"
+"Titre :"
+"Sous-titre :"
+"Artiste :"
+"Album :"
+"Musique :"
+"Copyright :"
+"Tablature :"
+"Instructions :"
+"Notice :"
+"Triplet Feel"
+"Paroles"
+"Piste des paroles :"
+"Commencer à la mesure :"
+"Un blanc ou un trait d'union termine une syllabe ; le texte entre [crochets] n'est pas chanté."
+"Si vous modifiez la partition après avoir saisi les paroles, revenez ici et cliquez sur OK."
+"Couper"
+"Copier"
+"Coller"
+"Ligne %s"
 
 // DLG300_TRACK_INFO_000 : slot 1 caption of the track properties; slot 2 caption of the add-track dialog; slots 3-4 the two kinds of track; slots 5-8 the four places; slot 9 the place label
 DLG300_TRACK_INFO_000
@@ -207,9 +236,11 @@ DLG400_PREF_000
 DLG400_SCALES_000
 "Gammes"
 
-// DLG400_SCORE_INFO_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG400_SCORE_INFO_000 : slot 1 window caption; slot 2 the default information page; slot 3 its explanation
 DLG400_SCORE_INFO_000
 "Informations sur le morceau"
+"Informations par défaut"
+"Saisissez ici les informations qu'un nouveau morceau reçoit par défaut."
 
 // DLG400_SEARCHONWEB_000 : slot 1 window caption; the window's other slots follow when it is written
 DLG400_SEARCHONWEB_000
@@ -488,9 +519,10 @@ DLG_TIMES_000
 "Indication de mesure"
 "Jusqu'à la fin"
 
-// DLG_TXT_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG_TXT_000 : slot 1 window caption; slot 2 the text label
 DLG_TXT_000
 "Texte"
+"Texte :"
 
 // FILES_000 : slots 1-10 file messages (#1 is the file name); slots 11-14 file type names of the open and save filters; slots 15-18 captions of the import and export windows; slot 19 a file too large for memory
 FILES_000

@@ -21,6 +21,7 @@ constexpr int LargeurCle = 18;
 constexpr int LigneBasse = 28;  // the staff's lines run from 30 to 38
 constexpr int LigneHaute = 40;
 
+constexpr int BaseNotationSousPortee = 133;  // YBaseNotation - YPortee, as the layout places them
 constexpr std::array<int, 7> PlacesDieses{38, 35, 39, 36, 33, 37, 34};
 constexpr std::array<int, 7> PlacesBemols{34, 37, 33, 36, 32, 35, 31};
 
@@ -38,6 +39,20 @@ char Drapeau(bool haut, int niveaux) { return static_cast<char>((haut ? 'H' : 'L
 char TeteSelonDuree(int duree) { return duree <= DureeRonde ? '=' : duree == DureeRonde + 1 ? 'A' : 'B'; }
 
 }  // namespace
+
+void DessinerArmureSeule(Canvas& canvas, int tonalite, bool cleFa, int x, int yPortee, int largeur, Colour couleur) {
+    CanvasStateSaver garde(canvas);
+    canvas.setBrush(Brush{couleur, BrushStyle::Solid});
+    for (int ligne = 0; ligne < 5; ++ligne)
+        canvas.fillRect({x, yPortee + EcartLignesPortee * ligne, x + largeur, yPortee + EcartLignesPortee * ligne + 1});
+    canvas.drawSymbol(cleFa ? ';' : ':', x + 4, yPortee + EcartLignesPortee * (cleFa ? 1 : 3), TailleCle, couleur);
+    const int k = std::clamp(tonalite, -7, 7);
+    const auto& places = k > 0 ? PlacesDieses : PlacesBemols;
+    for (int i = 1; i <= std::abs(k); ++i) {
+        const int place = places[static_cast<size_t>(i - 1)] - (cleFa ? 2 : 0);
+        canvas.drawSymbol(k > 0 ? 'D' : 'E', x + LargeurCle + 6 * i + 2, YPosition(yPortee + BaseNotationSousPortee, place), TailleArmure, couleur);
+    }
+}
 
 void cDessinPartition::PreparerNotation(Canvas&, const CelluleDessinee& c) {
     notation_ = &Layout().Notation().Cellule(Song(), c.Mesure, c.Piste);

@@ -11,6 +11,11 @@
 
 namespace tablo {
 
+// The key signature on a staff of its own, as the key dialog previews it: the five lines from
+// `yPortee` (the top line) over `largeur` pixels, the treble or bass clef at `x` and the key's
+// sharps or flats after it, at the places and sizes the score uses.
+void DessinerArmureSeule(Canvas& canvas, int tonalite, bool cleFa, int x, int yPortee, int largeur, Colour couleur);
+
 class cDessinPartition : public cDessinTablature {
 public:
     using cDessinTablature::cDessinTablature;

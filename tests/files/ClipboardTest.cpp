@@ -185,6 +185,41 @@ TEST_F(PressePapiersTest, AHostileClipboardIsEmptyAndChangesNothing) {
     EXPECT_EQ(song.NbMesures(), MaxMesures - 1);
 }
 
+// The paste dialog is told the largest count each placement allows, and a count past it is
+// refused before anything moves: from the cursor the song may reach the measure limit; inserted
+// or appended, the pasted measures add to the song's length.
+TEST_F(PressePapiersTest, TheLargestPasteCountFillsTheSongToItsLimitAndOneMoreIsRefused) {
+    Numeroter(4);
+    Aller(3, 1, 1);
+    const auto deux = Copie(1, 2, true);
+    const std::pair<PlacementCollage, int> cas[] = {{PlacementCollage::AuCurseur, (MaxMesures - 3 + 1) / 2},
+                                                    {PlacementCollage::Inserer, (MaxMesures - 4) / 2},
+                                                    {PlacementCollage::ALaFin, (MaxMesures - 4) / 2}};
+    for (const auto& [placement, limite] : cas) {
+        SCOPED_TRACE(static_cast<int>(placement));
+        cPartition avant;
+        cPartition::Copier(song, avant);
+        dm.erreurs.clear();
+        Verifier(false, [&] { return Coller(deux, {limite + 1, placement}); });
+        ASSERT_FALSE(dm.limites.empty());
+        EXPECT_EQ(dm.limites.back().Pour(placement), limite);
+        EXPECT_EQ(dm.erreurs, std::vector<std::string>{"Gene-MaxMesures|1024"});
+        EXPECT_TRUE(MemesDonnees(song, avant));
+        Verifier(true, [&] { return Coller(deux, {limite, placement}); });
+        EXPECT_EQ(song.NbMesures(), MaxMesures);
+        cPartition::Copier(avant, song);
+        Base();
+        Aller(3, 1, 1);
+    }
+    // A song at its limit cannot take even one more measure; over the last measure it can.
+    Construire(MaxMesures, 1);
+    Aller(MaxMesures - 1, 1, 1);
+    const LimitesCollage plein = LimitesDeCollage(song, 2);
+    EXPECT_EQ(plein.Inserer, 0);
+    EXPECT_EQ(plein.ALaFin, 0);
+    EXPECT_EQ(plein.AuCurseur, 1);
+}
+
 TEST_F(PressePapiersTest, TheFileIsSharedThroughTheBaseFolderAndWrittenWhole) {
     DossierTemporaire base;
     std::filesystem::create_directories(base.Dossier() / "tmp");

@@ -1,5 +1,6 @@
 #include "app/commands/BarCommands.h"
 
+#include "app/commands/CursorMoves.h"
 #include "app/document/MeasureCommands.h"
 
 namespace tablo {
@@ -12,7 +13,7 @@ public:
     std::optional<ChoixPlage> Vider(const ChoixPlage&) override { return {}; }
     std::optional<ChoixPlage> Copier(const ChoixPlage&) override { return {}; }
     std::optional<ChoixPlage> Couper(const ChoixPlage&) override { return {}; }
-    std::optional<ChoixCollage> Coller(int, bool) override { return {}; }
+    std::optional<ChoixCollage> Coller(int, bool, const LimitesCollage&) override { return {}; }
     std::optional<ChoixSignature> Signature(const ChoixSignature&) override { return {}; }
     std::optional<ChoixTonalite> Tonalite(const ChoixTonalite&) override { return {}; }
     std::optional<int> RenvoiFin(int) override { return {}; }
@@ -33,6 +34,18 @@ bool copyOrCut(SongDocument& doc, CommandHost& host, MeasureDialogs& dialogs, bo
     if (!copied) return false;
     host.putOnClipboard(copied->bytes, copied->text);
     return cut;  // a copy leaves the song as it was
+}
+
+// The cursor goes to the measure the go-to dialog names; the song does not change.
+bool goToBar(SongDocument& doc, MeasureDialogs& dialogs) {
+    const std::optional<int> mesure = dialogs.AllerA(doc.song().Curseur.Mesure);
+    if (!mesure) return false;
+    if (*mesure < 1 || *mesure > doc.song().NbMesures()) {
+        dialogs.Erreur("Dlg-SaisieIncorrecte", {});
+        return false;
+    }
+    DeplacerCurseur(doc, Groupe::Mesures, Sens::AllerA, *mesure);
+    return false;
 }
 
 }  // namespace
@@ -57,6 +70,9 @@ bool runBarCommand(SongDocument& doc, CommandHost& host, const Command& c) {
     case TrackAdd: return editor.AjouterPiste();
     case TrackRemove: return editor.SupprimerPisteCourante();
     case BarTempo: return editor.ChangerTempo();
+    case MarkerList: return editor.ListerMarkers();
+    case BarGoTo: return goToBar(doc, dialogs);
+    case SongInformation: return editor.ProprietesPartition();
     }
     return false;
 }

@@ -62,7 +62,7 @@ constexpr Command kFichier[] = {
     row("Fichier_Ouvrir", L::Fichier, "&Open...", "Open", "Ctrl+O", 0, F::File, FileOpen),
     row("Fichier_Enregistrer", L::Fichier, "&Save", "Save", "Ctrl+S", 0, F::File, FileSave),
     row("Fichier_EnregistrerSous", L::Fichier, "Save &As...", "", "Shift+Ctrl+S", 0, F::File, FileSaveAs),
-    row("Fichier_Proprietes", L::Fichier, "&Information...", "Score Information", "F5", 0, F::Unbuilt),
+    row("Fichier_Proprietes", L::Fichier, "&Information...", "Score Information", "F5", 0, F::Bar, SongInformation),
     row("Fichier_Import_MIDI", L::Fichier, "&MIDI...", "", "", 0, F::Unbuilt),
     row("Fichier_Import_ASCII", L::Fichier, "&ASCII Tab...", "", "", 0, F::Unbuilt),
     row("Fichier_Export_MIDI", L::Fichier, "&MIDI...", "", "", 0, F::File, FileExportMidi, S),
@@ -176,7 +176,7 @@ constexpr Command kEdition[] = {
 
 constexpr Command kMarker[] = {
     row("Marker_Ajouter", L::Marker, "Insert...", "Insert a Marker", "Shift+Ins", 0, F::Bar, BarMarker, R),
-    row("Marker_Liste", L::Marker, "List...", "Marker List", "", 0, F::Unbuilt, 0, R),
+    row("Marker_Liste", L::Marker, "List...", "Marker List", "", 0, F::Bar, MarkerList, R),
     row("Marker_AllerPrec", L::Marker, "Previous", "Go to the Previous Marker", "Shift+Left", 0, F::Move, MarkerPrevious),
     row("Marker_AllerSuiv", L::Marker, "Next", "Go to the Next Marker", "Shift+Right", 0, F::Move, MarkerNext),
     row("Marker_AllerMarker", L::Marker, "Go to Marker", "Go to Marker", "", 2, F::Move, MarkerGoTo),
@@ -213,7 +213,7 @@ constexpr Command kEffets[] = {
     row("EffetAccord_HarmN", L::Effets, "Natural Harmonic", "Natural Harmonic", "", 0, F::Effect, EffetHarmNAccord, E | C),
     row("EffetAccord_HarmA", L::Effets, "Artificial Harmonic", "Artificial Harmonic", "", 0, F::Effect, EffetHarmAAccord, E | C),
     row("EffetNote_LetRing", L::Effets, "Let Ring", "Let Ring", "I", 0, F::Effect, EffetLetRing, E | C),
-    row("Accord_Texte", L::Effets, "Text...", "Text", "T", 0, F::Unbuilt, 0, R),
+    row("Accord_Texte", L::Effets, "Text...", "Text", "T", 0, F::BeatEdit, BeatText, R),
     row("Accord_Diagramme", L::Effets, "Chord...", "Chord", "A", 0, F::BeatEdit, BeatChord, E),
     row("EffetNote_PM", L::Effets, "Palm Mute", "Palm Mute", "", 0, F::Effect, EffetPalmMute, E | C),
     row("EffetAccord_FadeIn", L::Effets, "Fade In", "Fade In", "F", 0, F::Effect, EffetFadeIn, E | C),
@@ -270,7 +270,7 @@ constexpr Command kMesure[] = {
     row("Mesure_DoubleBarre", L::Mesure, "Double Bar", "Double Bar", "", 0, F::Bar, BarDouble, R | C),
     row("Bar_First", L::Mesure, "First", "First Bar", "Shift+Ctrl+Left", 0, F::Move, BarFirst, S),
     row("Bar_Previous", L::Mesure, "Previous", "Previous Bar", "Ctrl+Left", 0, F::Move, BarPrevious, S),
-    row("Bar_GoTo", L::Mesure, "Go To...", "", "", 0, F::Unbuilt, 0, S),
+    row("Bar_GoTo", L::Mesure, "Go To...", "", "", 0, F::Bar, BarGoTo, S),
     row("Bar_Next", L::Mesure, "Next", "Next Bar", "Ctrl+Right", 0, F::Move, BarNext, S),
     row("Bar_Last", L::Mesure, "Last", "Last Bar", "Shift+Ctrl+Right", 0, F::Move, BarLast, S),
 };

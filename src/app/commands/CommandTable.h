@@ -35,12 +35,12 @@ enum class Family {
     Toolbar,         // tag: 1..11 one toolbar; param: ToolbarOp for the others
     Window,          // param: WindowOp (handled by the window alone)
     Tool,            // param: ToolOp
-    Bar,             // param: BarOp (measures, repeats, markers, tracks)
+    Bar,             // param: BarOp (measures, repeats, markers, tracks, song information)
     HelpLanguage,    // tag: 1 French, 2 English, 3 German
 };
 
 enum FileOp { FileNew, FileOpen, FileSave, FileSaveAs, FileExportTx3, FileExportMidi, FileExportWave, FileExportImage, FileQuit };
-enum BeatOp { BeatInsert, BeatDelete, BeatCopyToEnd, BeatLink, NoteLink, BeatRest, NoteUp, NoteDown, SemitoneUp, SemitoneDown, BeatChord };
+enum BeatOp { BeatInsert, BeatDelete, BeatCopyToEnd, BeatLink, NoteLink, BeatRest, NoteUp, NoteDown, SemitoneUp, SemitoneDown, BeatChord, BeatText };
 enum MoveOp {
     BarFirst, BarPrevious, BarNext, BarLast, PlayHome, PlayEnd, StepBack, StepForward, FastBack, FastForward,
     TrackFirst, TrackPrevious, TrackNext, TrackLast, TrackGoTo, MarkerPrevious, MarkerNext, MarkerGoTo
@@ -52,7 +52,7 @@ enum WindowOp { WindowSwapPanels, WindowAbout, WindowSpeedTrainer };
 enum ToolOp { ToolCheckDurations, ToolRedecouper, ToolCompleterReduire };
 enum BarOp {
     BarInsert, BarClear, BarCut, BarCopy, BarPaste, BarTimeSignature, BarKeySignature, BarRepeatOpen, BarRepeatClose,
-    BarEndings, BarDouble, BarMarker, TrackAdd, TrackRemove, BarTempo
+    BarEndings, BarDouble, BarMarker, TrackAdd, TrackRemove, BarTempo, MarkerList, BarGoTo, SongInformation
 };
 
 // Bits of `Command::flags`.

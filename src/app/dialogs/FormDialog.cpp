@@ -1,5 +1,6 @@
 #include "app/dialogs/FormDialog.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -10,6 +11,7 @@
 
 #include <memory>
 
+#include "app/dialogs/SpinField.h"
 #include "app/window/ParentOwned.h"
 #include "config/Language.h"
 #include "config/MessageBox.h"
@@ -22,6 +24,12 @@ QString dialogText(std::string_view block, int slot, std::string_view fallback) 
     return QString::fromUtf8(fallback.data(), static_cast<qsizetype>(fallback.size()));
 }
 
+std::optional<int> wholeNumber(const QString& text) {
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
 FormDialog::FormDialog(QWidget* parent, const QString& caption) : QDialog(parent) {
     setWindowTitle(caption);
     auto column = std::make_unique<QVBoxLayout>();
@@ -32,9 +40,12 @@ FormDialog::FormDialog(QWidget* parent, const QString& caption) : QDialog(parent
     column->addLayout(grid.release());
     column->addSpacing(6);
     auto* buttons = ParentOwned<QDialogButtonBox>(this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Ok)->setText(dialogText("DLG_000", 1, "&OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(dialogText("DLG_000", 2, "&Cancel"));
-    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    ok_ = buttons->button(QDialogButtonBox::Ok);
+    cancel_ = buttons->button(QDialogButtonBox::Cancel);
+    ok_->setObjectName("BT_OK");
+    cancel_->setObjectName("BT_Cancel");
+    setButtonTexts(dialogText("DLG_000", 1, "&OK"), dialogText("DLG_000", 2, "&Cancel"));
+    ok_->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &FormDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &FormDialog::reject);
     column->addWidget(buttons);
@@ -61,6 +72,17 @@ QSpinBox* FormDialog::spinField(int min, int max, int value) {
     return spin;
 }
 
+SpinField* FormDialog::numberField(int min, int max, int value) {
+    auto* field = ParentOwned<SpinField>(this, min, max);
+    field->setValue(value);
+    return field;
+}
+
+void FormDialog::setButtonTexts(const QString& ok, const QString& cancel) {
+    ok_->setText(ok);
+    cancel_->setText(cancel);
+}
+
 bool FormDialog::run() {
     const bool accepted = exec() == QDialog::Accepted;
     // Without a window manager nobody gives the keyboard back to the window after a dialog.
@@ -73,8 +95,10 @@ void FormDialog::accept() {
         if (QWidget* wrong = check_()) {
             ShowMessageBox(Translate("Dlg-SaisieIncorrecte"), TypeMessage::Erreur);
             wrong->setFocus();
+            if (auto* field = qobject_cast<SpinField*>(wrong)) field->focusAndSelect();
             if (auto* spin = qobject_cast<QSpinBox*>(wrong)) spin->selectAll();
             if (auto* edit = qobject_cast<QLineEdit*>(wrong)) edit->selectAll();
+            if (auto* list = qobject_cast<QComboBox*>(wrong); list && list->lineEdit()) list->lineEdit()->selectAll();
             return;
         }
     }

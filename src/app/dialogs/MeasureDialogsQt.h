@@ -9,8 +9,8 @@ class QWidget;
 namespace tablo {
 
 // The measure and track dialogs on screen: range (copy, cut, clear), paste, time and key
-// signatures, repeat close, alternate endings, marker and new track, and the questions of
-// those commands. The track properties dialog is not built yet: it answers Cancel.
+// signatures, repeat close, alternate endings, marker and marker list, go to bar, score
+// information and new track, and the questions of those commands. The track properties dialog is not built yet: it answers Cancel.
 class QtMeasureDialogs : public MeasureDialogs {
 public:
     // `measureCount` gives the song's number of measures, the range the dialogs accept.
@@ -19,12 +19,16 @@ public:
     std::optional<ChoixPlage> Vider(const ChoixPlage& depart) override;
     std::optional<ChoixPlage> Copier(const ChoixPlage& depart) override;
     std::optional<ChoixPlage> Couper(const ChoixPlage& depart) override;
-    std::optional<ChoixCollage> Coller(int nbMesures, bool plusieursPistes) override;
+    std::optional<ChoixCollage> Coller(int nbMesures, bool plusieursPistes, const LimitesCollage& limites) override;
     std::optional<ChoixSignature> Signature(const ChoixSignature& depart) override;
     std::optional<ChoixTonalite> Tonalite(const ChoixTonalite& depart) override;
     std::optional<int> RenvoiFin(int depart) override;
     std::optional<int> Repetition(int propose) override;
     std::optional<ChoixMarker> Marker(const ChoixMarker* actuel, int numero) override;
+    std::optional<ChoixMarker> MarkerMesure(const ChoixMarker* actuel, int numero, int mesure, bool mesureEditable) override;
+    void Markers(ListeMarkers& liste) override;
+    std::optional<int> AllerA(int actuelle) override;
+    std::optional<cInformations> Informations(const cInformations& actuelle, ParolesEnDirect& paroles) override;
     std::optional<int> Tempo(int actuel) override;
     std::optional<ChoixNouvellePiste> NouvellePiste() override;
     ChoixPiste ProprietesNouvellePiste(const ChoixPiste& depart, TypePiste) override { return depart; }

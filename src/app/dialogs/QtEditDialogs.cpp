@@ -1,6 +1,12 @@
 #include "app/dialogs/QtEditDialogs.h"
 
+#include <QLineEdit>
+
 #include "app/dialogs/ChordDialog.h"
+#include "app/dialogs/FormDialog.h"
+#include "app/window/ParentOwned.h"
+#include "model/Limits.h"
+#include "model/Text.h"
 #include "config/Config.h"
 #include "config/Settings.h"
 
@@ -34,6 +40,19 @@ std::optional<ChoixDiagramme> QtEditDialogs::Diagramme(const cDiagramme* actuel)
     if (!accepte) return std::nullopt;
     reglages().ChordsLib = dialogue.Modele().Librairie.Accords();
     return dialogue.Valider();
+}
+
+std::optional<std::string> QtEditDialogs::Texte(const std::string& actuel) {
+    FormDialog d(parent_, dialogText("DLG_TXT_000", 1, "Text"));
+    auto* edit = ParentOwned<QLineEdit>(&d, QString::fromStdString(Cp1252VersUtf8(actuel)));
+    edit->setObjectName("Ed_Text");
+    edit->setMaxLength(CapaciteTexte);
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance('x') * 40);
+    d.addRow(dialogText("DLG_TXT_000", 2, "Text"), edit);
+    edit->setFocus();
+    edit->selectAll();
+    if (!d.run()) return std::nullopt;
+    return Utf8VersCp1252(edit->text().toStdString());
 }
 
 }  // namespace tablo

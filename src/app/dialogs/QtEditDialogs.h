@@ -22,6 +22,8 @@ public:
     // OK also keeps the chord library in the settings; closing either way keeps "Listen" and the
     // search filter.
     std::optional<ChoixDiagramme> Diagramme(const cDiagramme* actuel) override;
+    // `TFText`: the beat's text, at most 50 characters.
+    std::optional<std::string> Texte(const std::string& actuel) override;
 
 private:
     QWidget* parent_;

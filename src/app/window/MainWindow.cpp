@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QApplication>
 #include <QMenu>
 #include <QMessageBox>
@@ -46,6 +47,22 @@ namespace {
 
 QString DepuisCp1252(const std::string& texte) { return QString::fromStdString(Cp1252VersUtf8(texte)); }
 QString Texte(std::string_view cle) { return QString::fromStdString(Translate(cle)); }
+
+// Runs an action when the left button is released over the widget it watches.
+class ClicFiltre : public QObject {
+public:
+    ClicFiltre(std::function<void()> action, QObject* parent) : QObject(parent), action_(std::move(action)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            action_();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> action_;
+};
 
 // The picture of the bar state: a filled circle in the colour of the state.
 QPixmap PastilleMesure(const std::string& cle, int taille) {
@@ -166,6 +183,10 @@ void MainWindow::CreerBarreEtat() {
     panes_[2]->setObjectName("Status_BarIs");
     panes_[3]->setObjectName("Status_Track");
     panes_[4]->setObjectName("Status_Title");
+    // A click on the title opens the score information.
+    panes_[4]->installEventFilter(ParentOwned<ClicFiltre>(panes_[4], [this] {
+        if (commands_) commands_->action("Fichier_Proprietes")->trigger();
+    }));
 }
 
 QString MainWindow::TextePane(int index) const { return panes_[static_cast<size_t>(index)]->text(); }

@@ -125,10 +125,16 @@ bool MeasureEditor::CollerMesures(StockPressePapiers& stock) {
     }
     editor_.Ouvrir();
     const auto& z = clip_.ZonePressePapiers;
-    const auto choix = dialogs_.Coller(z[2] - z[1] + 1, z[3] != z[4]);
+    const int n = z[2] - z[1] + 1;
+    const LimitesCollage limites = LimitesDeCollage(song_, n);
+    const auto choix = dialogs_.Coller(n, z[3] != z[4], limites);
     if (!choix) return false;
     if (choix->Repetitions < 1) {
         dialogs_.Erreur("Dlg-SaisieIncorrecte");
+        return false;
+    }
+    if (choix->Repetitions > limites.Pour(choix->Placement)) {
+        dialogs_.Erreur("Gene-MaxMesures", std::to_string(MaxMesures));
         return false;
     }
     // The cursor's empty beat goes first, so a refused paste leaves it; nothing else changed.
@@ -178,7 +184,10 @@ bool MeasureEditor::Signature() {
 
 bool MeasureEditor::ArmureTonalite() {
     const cMesure& h = *song_.Mesure(M());
-    const auto choix = dialogs_.Tonalite({h.Tonalite, h.TonaliteMode, true});
+    // A track tuned down to the low E of a bass or below reads in the bass clef, as the score draws it.
+    const cPiste* t = song_.Piste(T());
+    const bool cleFa = t && !t->Batterie && t->Accordage[std::clamp(t->NbCordes, 1, MaxCordes)] <= 34;
+    const auto choix = dialogs_.Tonalite({h.Tonalite, h.TonaliteMode, true, cleFa});
     if (!choix) return false;
     if (choix->Tonalite < -7 || choix->Tonalite > 7 || choix->Mode < 0 || choix->Mode > 1) {
         dialogs_.Erreur("Dlg-SaisieIncorrecte");
@@ -241,8 +250,8 @@ bool MeasureEditor::FinAlternative() {
 bool MeasureEditor::EditerMarker() {
     cMesure* h = song_.Mesure(M());
     const std::optional<ChoixMarker> actuel =
-        h->Marker ? std::optional<ChoixMarker>(ChoixMarker{h->Marker->Nom, h->Marker->Couleur}) : std::nullopt;
-    const auto choix = dialogs_.Marker(actuel ? &*actuel : nullptr, song_.NbMarkers() + 1);
+        h->Marker ? std::optional<ChoixMarker>(ChoixMarker{h->Marker->Nom, h->Marker->Couleur, M()}) : std::nullopt;
+    const auto choix = dialogs_.MarkerMesure(actuel ? &*actuel : nullptr, song_.NbMarkers() + 1, M(), false);
     if (!choix) return false;
     return ChangerMesure([&](cMesure& e) { song_.AjouterMarker(&e, cMarker{choix->Nom, choix->Couleur}); });
 }

@@ -48,6 +48,20 @@ public:
     bool AllerMarker(int n);
     bool ChangerTempo();
 
+    // The marker list (MarkerEdits.cpp). True when the song changed while it was open.
+    bool ListerMarkers();
+    // The list's changes, each one undo step. A new marker at the bar chosen in the marker
+    // dialog (opened on the cursor's measure): a marker standing there takes the new name and
+    // colour. The marker of row `rang` edited, and moved when another bar is chosen, taking the
+    // place of a marker standing there. The marker of row `rang` deleted.
+    bool AjouterMarkerListe();
+    bool ModifierMarkerListe(int rang);
+    bool SupprimerMarkerListe(int rang);
+
+    // The score-information dialog (ScoreInfo.cpp): its texts and lyrics as one undo step on
+    // OK; on Cancel the lyrics it applied meanwhile are taken back.
+    bool ProprietesPartition();
+
     bool AjouterPiste();
     bool SupprimerPisteCourante();
     bool ProprietesPiste();
@@ -67,6 +81,9 @@ private:
     bool ChangerMesure(F&& changer);
     // A number a dialog answered, refused with a message outside min..max.
     std::optional<int> NombreValide(std::optional<int> choix, int min, int max);
+    // The marker dialog's answer placed on the bar it names, as one undo step; `ancien` is the
+    // header whose marker moves away first, or null.
+    bool PlacerMarker(const std::optional<ChoixMarker>& choix, cMesure* ancien);
     ChoixPiste Reglages(const cPiste& t) const;
     void AppliquerReglages(cPiste& t, const ChoixPiste& c) const;
 

@@ -177,6 +177,13 @@ const char* RefusCollage(const cPartition& song, int piste, const cPartition& cl
     return "";
 }
 
+LimitesCollage LimitesDeCollage(const cPartition& song, int nbMesures) {
+    const int n = std::max(nbMesures, 1);
+    const int ajout = std::max(MaxMesures - song.NbMesures(), 0) / n;
+    const int depuisCurseur = std::max(MaxMesures - song.Curseur.Mesure + 1, 0) / n;
+    return LimitesCollage{depuisCurseur, ajout, ajout};
+}
+
 bool PlacerCollage(cPartition& song, const cPartition& clip, const ChoixCollage& choix, int& debut) {
     const auto& z = clip.ZonePressePapiers;
     const std::int64_t n = z[2] - z[1] + 1;

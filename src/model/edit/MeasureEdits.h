@@ -44,6 +44,10 @@ const char* RefusCollage(const cPartition& song, int piste, const cPartition& cl
 // Makes room for the pasted measures and copies the clipboard range into them `choix.Repetitions`
 // times; the first target measure is returned. False, with the song unchanged, when the song
 // would grow past its measure limit. The clipboard's range must be valid and compatible.
+// How many times `nbMesures` measures can be pasted at the song's cursor in each placement:
+// over the measures from the cursor on the song ends at the cursor + the pasted length at least;
+// inserted or appended they add to the song's length.
+LimitesCollage LimitesDeCollage(const cPartition& song, int nbMesures);
 bool PlacerCollage(cPartition& song, const cPartition& clip, const ChoixCollage& choix, int& debut);
 
 }  // namespace tablo

@@ -3,36 +3,13 @@
 
 #include <QTest>
 
+#include "DialogDriver.h"
 #include "app/dialogs/TempoDialog.h"
-#include "config/Language.h"
-#include "config/MessageBox.h"
-#include "support/GuiApplication.h"
 
 namespace tablo::test {
 namespace {
 
-class BoiteVue : public MessageBoxService {
-public:
-    std::vector<std::pair<std::string, TypeMessage>> vus;
-    Bouton Afficher(const std::string&, const std::string& texte, TypeMessage type, Boutons, Bouton) override {
-        vus.emplace_back(texte, type);
-        return Bouton::Ok;
-    }
-};
-
-class Tempo : public ::testing::Test {
-protected:
-    Tempo() {
-        Application();
-        langue().ChargerFichier(std::string(TABLO_SHARE) + "/txl/English.txl");
-        setMessageBox(&boite);
-    }
-    ~Tempo() override {
-        setMessageBox(nullptr);
-        langue() = cLangue();
-    }
-    BoiteVue boite;
-};
+class Tempo : public DialogDriver {};
 
 TEST_F(Tempo, RefusesZeroAnd401AcceptsTheRange) {
     const std::vector<std::pair<QString, int>> cas = {{"0", 0}, {"401", 0}, {"", 0}, {"1", 1}, {"400", 400}, {"96", 96}};

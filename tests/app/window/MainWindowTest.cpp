@@ -189,6 +189,21 @@ TEST_F(Fenetre, CopyingThroughTheRangeDialogLeavesTheSongAsItWas) {
     EXPECT_EQ(song().Cellule(1, 1)->Accord(1)->Note(2)->Genre, 0);
 }
 
+TEST_F(Fenetre, AClickOnTheTitlePaneOpensTheScoreInformation) {
+    QString titre;
+    QTimer::singleShot(200, [&] {
+        QWidget* d = QApplication::activeModalWidget();
+        ASSERT_NE(d, nullptr) << "the click opens the score information";
+        titre = d->windowTitle();
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    auto* pane = fenetre_->findChild<QWidget*>("Status_Title");
+    ASSERT_NE(pane, nullptr);
+    QTest::mouseClick(pane, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(titre, QString::fromStdString("Score Information"));
+}
+
 TEST_F(Fenetre, SingleLetterShortcutsActOnTheScore) {
     Taper("5");
     QTest::keyClick(vue(), Qt::Key_L);  // "Link Note"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,13 +34,15 @@ public:
     std::vector<ChoixPlage> departsPlage;
     std::vector<ChoixPiste> departsPiste;
     std::vector<ChoixMarker> departsMarker;
+    std::vector<LimitesCollage> limites;  // what each paste dialog allowed
     int ouverts = 0;
 
     std::optional<ChoixPlage> Vider(const ChoixPlage& d) override { return Plage(d); }
     std::optional<ChoixPlage> Copier(const ChoixPlage& d) override { return Plage(d); }
     std::optional<ChoixPlage> Couper(const ChoixPlage& d) override { return Plage(d); }
-    std::optional<ChoixCollage> Coller(int n, bool) override {
+    std::optional<ChoixCollage> Coller(int n, bool, const LimitesCollage& l) override {
         proposes.push_back(n);
+        limites.push_back(l);
         return Prendre(collages);
     }
     std::optional<ChoixSignature> Signature(const ChoixSignature&) override { return Prendre(signatures); }
@@ -51,6 +54,17 @@ public:
         if (actuel) departsMarker.push_back(*actuel);
         return Prendre(markers);
     }
+    // The marker list and the score information act through these scripts; without one they
+    // close at once (Cancel).
+    std::function<void(ListeMarkers&)> liste;
+    std::function<std::optional<cInformations>(const cInformations&, ParolesEnDirect&)> informations;
+    void Markers(ListeMarkers& l) override {
+        if (liste) liste(l);
+    }
+    std::optional<cInformations> Informations(const cInformations& actuelle, ParolesEnDirect& paroles) override {
+        return informations ? informations(actuelle, paroles) : std::nullopt;
+    }
+    std::optional<int> AllerA(int d) override { return Nombre(d); }
     std::optional<int> Tempo(int d) override { return Nombre(d); }
     std::optional<ChoixNouvellePiste> NouvellePiste() override { return Prendre(nouvelles); }
     ChoixPiste ProprietesNouvellePiste(const ChoixPiste& d, TypePiste) override {
