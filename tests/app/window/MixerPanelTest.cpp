@@ -119,7 +119,6 @@ TEST_F(Mixage, ClickingANumberSelectsTheTrack) {
 
 // A wide gauge takes the mouse's position: at its far end it stores 16 in both channel entries.
 TEST_F(Mixage, DraggingAGaugeToItsEndStoresSixteen) {
-    mixer_->horizontalBar()->setValue(4);  // port, channels and instrument scrolled away
     const QRect r = mixer_->cellRect(1, TMixList::mVolume);
     ASSERT_FALSE(r.isEmpty());
     ASSERT_LE(r.right(), mixer_->width());
