@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QDialog>
 #include <QPushButton>
 
 #include <array>
 #include <optional>
 
+#include "app/dialogs/FormDialog.h"
 #include "app/dialogs/SpinField.h"
 #include "sound/TempoTools.h"
 
@@ -13,7 +13,7 @@ namespace tablo {
 
 // `TFSpeedTrainer`: a passage of measures and the tempos it is played at, rising (or falling) by a
 // step after each pass. OK refuses the first wrong field with the invalid-entry message.
-class TFSpeedTrainer : public QDialog {
+class TFSpeedTrainer : public FormDialog {
     Q_OBJECT
 public:
     // `depart`: the fields on opening (the last run, or the cursor's measure to the last one at
@@ -23,7 +23,7 @@ public:
     // The accepted run (after OK).
     const SpeedTrainerRun& Seance() const { return seance_; }
     SpinField* Champ(SpeedTrainerField champ) const { return champs_[static_cast<size_t>(champ)]; }
-    QPushButton* BoutonOK() const { return ok_; }
+    QPushButton* BoutonOK() const { return okButton(); }
 
     // Shows the dialog modally: the run, or nothing on Cancel.
     static std::optional<SpeedTrainerRun> Demander(const SpeedTrainerRun& depart, int nbMesures, QWidget* parent);
@@ -33,10 +33,9 @@ public:
                                      int nbMesures, int tempo);
 
 private:
-    void Valider();
+    QWidget* Verifier();
 
     std::array<SpinField*, 5> champs_{};
-    QPushButton* ok_ = nullptr;
     int nbMesures_ = 1;
     SpeedTrainerRun seance_;
 };
