@@ -1,8 +1,11 @@
 #include "app/commands/FileCommands.h"
 
+#include "app/document/MeasureCommands.h"
+
 #include <algorithm>
 #include <filesystem>
 
+#include "app/document/MeasureCommands.h"
 #include "app/document/SongDocument.h"
 #include "config/Config.h"
 #include "config/Language.h"
@@ -109,6 +112,12 @@ bool DemanderEnregistrement(SongDocument& doc, CommandHost& host) {
 bool newSongCommand(SongDocument& doc, CommandHost& host) {
     if (!DemanderEnregistrement(doc, host)) return false;
     doc.newSong();
+    // A new song starts with its information: what the user enters there is the song's first
+    // state, not a step to undo.
+    if (MeasureDialogs* dialogs = host.measureDialogs(); dialogs && measureEditor(doc, *dialogs).ProprietesPartition()) {
+        doc.undo().Vider();
+        doc.undo().Enregistrer(doc.song(), true);
+    }
     return true;
 }
 

@@ -391,6 +391,23 @@ TEST_F(CommandsTest, CopyMoveAndPasteTwiceThroughTheSystemClipboardThenUndoOnce)
     EXPECT_EQ(Frette(3, 1, 1), 7);
 }
 
+// New asks for the new song's information; what is entered there is not an edit to undo.
+TEST_F(CommandsTest, NewAsksForTheSongsInformationAsItsFirstState) {
+    ClipboardHost window;
+    window.dialogs.informations = [](const cInformations& actuelle, ParolesEnDirect&) {
+        cInformations choix = actuelle;
+        choix.Title = "Blues in A";
+        return std::optional<cInformations>(choix);
+    };
+    ASSERT_TRUE(runCommand(doc, window, "Fichier_Nouveau"));
+    EXPECT_EQ(song().Informations.Title, "Blues in A");
+    EXPECT_FALSE(doc.undoPossible());
+    window.dialogs.informations = [](const cInformations&, ParolesEnDirect&) { return std::optional<cInformations>(); };
+    box.answers = {Bouton::Non};  // the information counts as a change: drop it unsaved
+    ASSERT_TRUE(runCommand(doc, window, "Fichier_Nouveau")) << "cancelling the information keeps the new song";
+    EXPECT_TRUE(song().Informations.Title.empty());
+}
+
 TEST_F(CommandsTest, StepForwardNeverGrowsTheSong) {
     Taper("1R2");
     song().Curseur.Accord = 2;
