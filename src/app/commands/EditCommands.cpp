@@ -26,6 +26,7 @@ bool runBeatEdit(SongDocument& doc, BeatOp op) {
     case SemitoneUp: ChangerDemiTon(doc, 1); return true;
     case SemitoneDown: ChangerDemiTon(doc, -1); return true;
     case BeatChord: return e.EditerDiagramme();
+    case BeatMixTable: return e.EditerTableMix();
     }
     return false;
 }

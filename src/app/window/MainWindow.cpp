@@ -24,6 +24,7 @@
 #include "app/commands/FileCommands.h"
 #include "app/dialogs/MeasureDialogsQt.h"
 #include "app/dialogs/QtEditDialogs.h"
+#include "sound/GenerateurCanaux.h"
 #include "app/window/CommandActions.h"
 #include "app/window/MainMenus.h"
 #include "app/window/MixerPanel.h"
@@ -279,6 +280,8 @@ void MainWindow::ErreurSortie(const std::string& message) { ShowMessageBox(messa
 void MainWindow::createCommands() {
     measureDialogs_ = std::make_unique<QtMeasureDialogs>(this, [this] { return doc_->song().NbMesures(); });
     editDialogs_ = std::make_unique<QtEditDialogs>(this, *doc_);
+    editDialogs_->setInstrumentNames(
+        [this](int port) { return playback_->ports().Ports[PortValide(port)].Patch.Instruments; });
     doc_->setDialogs(editDialogs_.get());
     commands_ = std::make_unique<CommandActions>(*this, *doc_, *this);
     commands_->setAfterRun([this] {
