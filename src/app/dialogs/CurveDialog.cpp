@@ -126,21 +126,26 @@ TFEffetCourbe::TFEffetCourbe(BendCurve::Type type, const cEffet_Bend* actuel, do
     auto* duree = ParentOwned<QLabel>(this, dialogText(kBlocBend, 4, "Note duration =") + " " +
                                                 QString::asprintf("%.3f", longueur));
     duree->setObjectName("Duree");
-    colonne->addWidget(duree);
+    auto ligneZone = std::make_unique<QHBoxLayout>();
+    ligneZone->addWidget(duree);
+    ligneZone->addStretch();
+    auto* effacer = ParentOwned<QPushButton>(this, dialogText(kBlocBend, 5, "Clear"));
+    effacer->setObjectName("BT_Clear");
+    connect(effacer, &QPushButton::clicked, this, [this] { Effacer(); });
+    auto* jouer = ParentOwned<QPushButton>(this, dialogText(kBlocBend, 6, "Play"));
+    jouer->setObjectName("BT_Play");
+    connect(jouer, &QPushButton::clicked, this, [this] { Jouer(); });
+    for (QPushButton* b : {effacer, jouer}) {
+        b->setAutoDefault(false);
+        ligneZone->addWidget(b);
+    }
+    colonne->addLayout(ligneZone.release());
 
     auto* boutons = ParentOwned<QDialogButtonBox>(this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     boutons->button(QDialogButtonBox::Ok)->setText(dialogText("DLG_000", 1, "&OK"));
     boutons->button(QDialogButtonBox::Ok)->setObjectName("BT_OK");
     boutons->button(QDialogButtonBox::Ok)->setDefault(true);
     boutons->button(QDialogButtonBox::Cancel)->setText(dialogText("DLG_000", 2, "&Cancel"));
-    auto* effacer = boutons->addButton(dialogText(kBlocBend, 5, "Clear"), QDialogButtonBox::ResetRole);
-    effacer->setObjectName("BT_Clear");
-    connect(effacer, &QPushButton::clicked, this, [this] { Effacer(); });
-    auto* jouer = boutons->addButton(dialogText(kBlocBend, 6, "Play"), QDialogButtonBox::ActionRole);
-    jouer->setObjectName("BT_Play");
-    jouer->setAutoDefault(false);
-    effacer->setAutoDefault(false);
-    connect(jouer, &QPushButton::clicked, this, [this] { Jouer(); });
     connect(boutons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     colonne->addWidget(boutons);

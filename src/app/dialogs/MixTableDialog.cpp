@@ -72,6 +72,8 @@ TFChgtParam::TFChgtParam(const TableMixForm& depart, const std::vector<std::stri
         } else if (i == static_cast<int>(LigneMix::Tempo)) {
             tempo_ = ParentOwned<SpinField>(table, 1, TempoMaxMix);
             tempo_->edit()->setMaxLength(3);
+            tempo_->edit()->setMaximumWidth(tempo_->edit()->fontMetrics().horizontalAdvance("8888") + 12);
+            tempo_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
             tempo_->setValue(p.Valeur);
             l.valeur = tempo_;
         } else {

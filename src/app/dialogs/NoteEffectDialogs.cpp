@@ -56,6 +56,7 @@ SpinField* ChampFrette(QWidget* parent, int valeur) {
     champ->setObjectName("NbFrets");
     champ->edit()->setMaxLength(2);
     champ->setValue(std::clamp(valeur, 0, 99));
+    champ->edit()->setMaximumWidth(champ->edit()->fontMetrics().horizontalAdvance("888") + 12);
     return champ;
 }
 
@@ -84,6 +85,7 @@ TFEffetGraceNote::TFEffetGraceNote(const cEffet_Appogiature& depart, int nbFrets
     grilleNote->addWidget(morte_, 0, 0, 1, 2);
     grilleNote->addWidget(frette_, 1, 0);
     grilleNote->addWidget(champ_, 1, 1);
+    grilleNote->setColumnStretch(2, 1);  // the two-digit field keeps its own width
     note->setLayout(grilleNote.release());
     if (depart.Frette < 0) {
         morte_->setChecked(true);

@@ -12,13 +12,13 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
 #include <functional>
 
 #include "app/dialogs/QtEditDialogs.h"
+#include "app/dialogs/SpinField.h"
 #include "app/document/SongDocument.h"
 #include "config/Config.h"
 #include "config/Language.h"
@@ -26,6 +26,7 @@
 #include "config/Settings.h"
 #include "model/SongContext.h"
 #include "support/GuiApplication.h"
+#include "support/ModalDialog.h"
 
 namespace tablo::test {
 namespace {
@@ -109,16 +110,9 @@ protected:
     // Runs `commande` with `action` acting on the dialog it opens; checks that the dialog opened
     // and that the command made one undo step when it reports a change, none otherwise.
     bool Ouvrir(const std::function<bool()>& commande, const std::function<void(const Controles&)>& action) {
-        bool vu = false;
-        QTimer::singleShot(0, [&] {
-            auto* dialogue = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialogue) return;
-            vu = true;
-            action(Controles{*dialogue});
-            if (dialogue->isVisible()) dialogue->reject();
-        });
         const int etats = doc_.undo().NbEtats();
-        const bool fait = commande();
+        bool fait = false;
+        const bool vu = SurDialogueModal([&](QDialog& d) { action(Controles{d}); }, [&] { fait = commande(); });
         EXPECT_TRUE(vu) << "no dialog opened";
         EXPECT_EQ(doc_.undo().NbEtats(), etats + (fait ? 1 : 0));
         return fait;
@@ -235,6 +229,9 @@ TEST_F(EffectDialogs, GraceNoteDeadAndSilent) {
 TEST_F(EffectDialogs, TrillFretAndPeriod) {
     ASSERT_TRUE(Effet(EffetTrill, [&](const Controles& c) {
         EXPECT_TRUE(c.w<QRadioButton>("Periode1")->isChecked()) << "eighths at start";
+        SpinField* champ = c.w<SpinField>("NbFrets");
+        for (int i = 0; i < 8; ++i) QTest::mouseClick(champ->downButton(), Qt::LeftButton);
+        EXPECT_EQ(champ->text(), "0") << "the down button stops at 0";
         c.taper("NbFrets", "");
         c.ok();
         EXPECT_TRUE(c.d.isVisible()) << "an empty fret keeps the dialog open";

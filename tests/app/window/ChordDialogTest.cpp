@@ -21,6 +21,7 @@
 #include "config/Settings.h"
 #include "model/SongContext.h"
 #include "support/GuiApplication.h"
+#include "support/ModalDialog.h"
 
 namespace tablo::test {
 namespace {
@@ -72,15 +73,9 @@ protected:
     cAccord& Beat() { return *doc_.song().EditerCellule(1, 1)->Accord(1); }
     // Opens the chord dialog through the editor; `action` runs on the open dialog.
     bool Editer(const std::function<void(const Controles&)>& action) {
-        bool vu = false;
-        QTimer::singleShot(0, [&] {
-            auto* dialogue = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialogue) return;
-            vu = true;
-            action(Controles{*dialogue});
-            if (dialogue->isVisible()) dialogue->reject();
-        });
-        const bool fait = doc_.editor().EditerDiagramme();
+        bool fait = false;
+        const bool vu = SurDialogueModal([&](QDialog& d) { action(Controles{d}); },
+                                         [&] { fait = doc_.editor().EditerDiagramme(); });
         EXPECT_TRUE(vu) << "the chord dialog did not open";
         return fait;
     }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+
+#include <functional>
+
+namespace tablo::test {
+
+// Runs `ouvrir`, which shows a modal dialog, and acts on that dialog from its event loop as a user
+// would; a dialog the action leaves open is cancelled. False when no dialog opened.
+template <class Ouvrir>
+bool SurDialogueModal(const std::function<void(QDialog&)>& action, Ouvrir&& ouvrir) {
+    bool vu = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialogue = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialogue) return;
+        vu = true;
+        action(*dialogue);
+        if (dialogue->isVisible()) dialogue->reject();
+    });
+    ouvrir();
+    return vu;
+}
+
+}  // namespace tablo::test
