@@ -23,7 +23,7 @@ void DessinerGrille(Canvas& canvas, const BendCurve& c) {
     canvas.setBrush({Blanc, BrushStyle::None});
     canvas.rectangle({X0, haut, X0 + Largeur + 1, bas + 1});
     for (int p = 1; p < PositionMaxForme; ++p)
-        for (int y = haut + 10; y < bas; y += 10)
+        for (int y = haut; y <= bas; y += 10)
             if (y != Y0) canvas.setPixel(X0 + 5 * p, y, Gris);
     for (int p = 5; p < PositionMaxForme; p += 5) {
         canvas.setPen({Bleu, 1, p % 15 == 0 ? PenStyle::Solid : PenStyle::Dash});

@@ -24,7 +24,6 @@
 #include "app/commands/FileCommands.h"
 #include "app/dialogs/MeasureDialogsQt.h"
 #include "app/dialogs/QtEditDialogs.h"
-#include "sound/GenerateurCanaux.h"
 #include "app/window/CommandActions.h"
 #include "app/window/MainMenus.h"
 #include "app/window/MixerPanel.h"
@@ -39,6 +38,7 @@
 #include "config/MessageBox.h"
 #include "config/Settings.h"
 #include "model/Text.h"
+#include "sound/GenerateurCanaux.h"
 
 namespace tablo {
 
