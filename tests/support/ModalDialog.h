@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDialog>
 #include <QTimer>
@@ -22,6 +24,14 @@ bool SurDialogueModal(const std::function<void(QDialog&)>& action, Ouvrir&& ouvr
     });
     ouvrir();
     return vu;
+}
+
+// A control of a dialog found by its object name; a missing one fails the test by its name.
+template <class W>
+W* Controle(const QWidget& dialogue, const char* nom) {
+    W* c = dialogue.findChild<W*>(nom);
+    EXPECT_NE(c, nullptr) << nom;
+    return c;
 }
 
 }  // namespace tablo::test

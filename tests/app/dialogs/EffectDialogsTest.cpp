@@ -48,9 +48,7 @@ struct Controles {
     QDialog& d;
     template <class W>
     W* w(const char* nom) const {
-        W* c = d.findChild<W*>(nom);
-        EXPECT_NE(c, nullptr) << nom;
-        return c;
+        return Controle<W>(d, nom);
     }
     void clic(const char* nom) const {
         // Near the left edge: a check box or radio button answers on its box and text only.

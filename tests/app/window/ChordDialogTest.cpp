@@ -38,9 +38,7 @@ struct Controles {
     QDialog& d;
     template <class W>
     W* w(const char* nom) const {
-        W* c = d.findChild<W*>(nom);
-        EXPECT_NE(c, nullptr) << nom;
-        return c;
+        return Controle<W>(d, nom);
     }
     QComboBox* liste(const char* nom) const { return w<QComboBox>(nom); }
     QString nom() const { return w<QLineEdit>("Ed_Accord")->text(); }
