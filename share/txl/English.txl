@@ -46,9 +46,21 @@
 DLG300_ASS_DY_000
 "Dynamic Selector"
 
-// DLG300_BEND_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG300_BEND_000 : bend and tremolo-bar dialogs; slot 1 window caption; slot 2 kind prompt; slot 3 drawing-area prompt; slot 4 note duration label; slots 5-6 Clear and Play buttons; slots 7-11 the five bend kinds; slot 12 warning when the port cannot play the curve; slot 13 the one-tone amount
 DLG300_BEND_000
 "Bend Type"
+"Select the bend type :"
+"Click to add or remove some points (right click = vibratos) :"
+"Note duration ="
+"Clear"
+"Play"
+"Bend"
+"Bend/Release"
+"Bend/Release/Bend"
+"PreBend"
+"PreBend/Release"
+"This port plays bends of one tone at most (MIDI Setup): this curve cannot be played."
+"Full"
 
 // DLG300_TXONLINE_000 : slot 1 title of the update reminder (TXOnline); slots 2-8 preference captions: label, the five reminder periods, automatic check; slots 9-13 reminder messages Mess1TXOnline to Mess5TXOnline
 DLG300_TXONLINE_000
@@ -66,9 +78,32 @@ DLG300_TXONLINE_000
 "You last checked for updates #1 days ago."
 "Do you want to check for updates now?"
 
-// DLG300_GRACE_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG300_GRACE_000 : grace-note dialog; slot 1 window caption; slots 2-4 note group, dead-note and fret choices; slot 5 transition label; slots 6-9 the four transitions; slots 10-11 duration and dynamic groups; slots 12-19 hints of the eight dynamics; slots 20-22 the three durations; slot 23 Listen; slot 24 Clear
 DLG300_GRACE_000
 "Grace Note"
+" Note "
+"Dead note : X"
+"Fret :"
+" Transition "
+"None"
+"Slide"
+"Bend"
+"Hammer"
+" Duration "
+" Dynamic "
+"(very) pianissimo"
+"pianissimo"
+"piano"
+"mezzo piano"
+"mezzo forte"
+"forte"
+"fortissimo"
+"(very) fortissimo"
+"64th"
+"32nd"
+"16th"
+"Listen"
+"&Clear"
 
 // DLG300_IMPA_000 : slot 1 window caption; the window's other slots follow when it is written
 DLG300_IMPA_000
@@ -152,9 +187,18 @@ DLG400_ASS_PM_000
 DLG400_ASS_TR_000
 "Transpose"
 
-// DLG400_BRUSH_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG400_BRUSH_000 : brush dialog; slot 1 window caption; slot 2 duration group; slot 3 Rasgueado; slot 4 Listen; slots 5-10 the six stroke durations, fastest first
 DLG400_BRUSH_000
 "Brush"
+" Brush Duration "
+"Rasgueado"
+"Listen"
+"128th"
+"64th"
+"32nd"
+"16th"
+"8th"
+"Quarter"
 
 // DLG400_CHORD_000 : slot 1 window caption; the window's other slots follow when it is written
 DLG400_CHORD_000
@@ -184,9 +228,23 @@ DLG400_KEYSIGN_000
 "minor"
 "Until the end"
 
-// DLG400_MIX_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG400_MIX_000 : mix-table change dialog; slot 1 window caption; slot 2 explanation; slots 3-10 the parameters instrument, volume, pan, chorus, reverb, phaser, tremolo, tempo; slot 11 the button that unchecks every row; slot 12 All Tracks; slots 13-15 transitions: immediate, one beat, #1 beats
 DLG400_MIX_000
 "Mix Table Change Event"
+"Choose the parameter(s) to change from this beat, the new value(s) and the duration(s) to apply the transition(s) :"
+"Instrument"
+"Volume"
+"Pan"
+"Chorus"
+"Reverb"
+"Phaser"
+"Tremolo"
+"Tempo"
+"Clear"
+"All Tracks"
+"Immediately"
+"1 beat"
+"#1 beats"
 
 // DLG400_MIXER_000 : mixer panel; slots 1-2 caption and hint of the button that makes every gauge column compact; slots 3-4 the same for the button that makes them all wide; slots 5-32 caption and hint of each column: view, solo, mute, name, port, main channel, effects channel, instrument, volume, pan, chorus, reverb, phaser, tremolo
 DLG400_MIXER_000
@@ -263,13 +321,26 @@ DLG400_TEMPO_000
 DLG400_TRACK_INFO_000
 "Track Properties"
 
-// DLG400_TREMOLOBAR_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG400_TREMOLOBAR_000 : tremolo-bar dialog; slot 1 window caption; slot 2 kind prompt; slots 3-8 the six tremolo-bar kinds
 DLG400_TREMOLOBAR_000
 "Tremolo Bar"
+"Select the Tremolo Bar type :"
+"Dip"
+"Dive"
+"Release (up)"
+"Inverted Dip"
+"Return"
+"Release (down)"
 
-// DLG400_TRILL_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG400_TRILL_000 : trill dialog; slot 1 window caption; slots 2-3 trill-note group and fret label; slot 4 period group; slots 5-7 the periods, fastest first
 DLG400_TRILL_000
 "Trill"
+" Trill Note "
+"Fret:"
+" Period "
+"32nd"
+"16th"
+"8th"
 
 // DLG_000 : slots 1-7 common buttons OK, Cancel, Yes, No, Help, Close, Apply; slots 8-12 message box titles; slot 13 invalid entry message
 DLG_000

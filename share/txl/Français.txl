@@ -47,9 +47,21 @@
 DLG300_ASS_DY_000
 "Sélecteur de nuances"
 
-// DLG300_BEND_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG300_BEND_000 : bend and tremolo-bar dialogs; slot 1 window caption; slot 2 kind prompt; slot 3 drawing-area prompt; slot 4 note duration label; slots 5-6 Clear and Play buttons; slots 7-11 the five bend kinds; slot 12 warning when the port cannot play the curve; slot 13 the one-tone amount
 DLG300_BEND_000
 "Type de bend"
+"Choisissez le type de bend :"
+"Cliquez pour ajouter ou retirer des points (clic droit = vibratos) :"
+"Durée de la note ="
+"Effacer"
+"Écouter"
+"Bend"
+"Bend/Relâché"
+"Bend/Relâché/Bend"
+"Pré-bend"
+"Pré-bend/Relâché"
+"Ce port ne joue pas de bend de plus d'un ton (configuration MIDI) : cette courbe ne peut pas être jouée."
+"Plein"
 
 // DLG300_TXONLINE_000 : slot 1 title of the update reminder (TXOnline); slots 2-8 preference captions: label, the five reminder periods, automatic check; slots 9-13 reminder messages Mess1TXOnline to Mess5TXOnline
 DLG300_TXONLINE_000
@@ -67,9 +79,32 @@ DLG300_TXONLINE_000
 "Votre dernière recherche de mises à jour remonte à #1 jours."
 "Voulez-vous rechercher les mises à jour maintenant ?"
 
-// DLG300_GRACE_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG300_GRACE_000 : grace-note dialog; slot 1 window caption; slots 2-4 note group, dead-note and fret choices; slot 5 transition label; slots 6-9 the four transitions; slots 10-11 duration and dynamic groups; slots 12-19 hints of the eight dynamics; slots 20-22 the three durations; slot 23 Listen; slot 24 Clear
 DLG300_GRACE_000
 "Note d'agrément"
+" Note "
+"Note morte : X"
+"Case :"
+" Transition "
+"Aucune"
+"Glissé"
+"Bend"
+"Hammer"
+" Durée "
+" Nuance "
+"pianississimo"
+"pianissimo"
+"piano"
+"mezzo piano"
+"mezzo forte"
+"forte"
+"fortissimo"
+"fortississimo"
+"Quadruple croche"
+"Triple croche"
+"Double croche"
+"Écouter"
+"&Effacer"
 
 // DLG300_IMPA_000 : slot 1 window caption; the window's other slots follow when it is written
 DLG300_IMPA_000
@@ -153,9 +188,18 @@ DLG400_ASS_PM_000
 DLG400_ASS_TR_000
 "Transposer"
 
-// DLG400_BRUSH_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG400_BRUSH_000 : brush dialog; slot 1 window caption; slot 2 duration group; slot 3 Rasgueado; slot 4 Listen; slots 5-10 the six stroke durations, fastest first
 DLG400_BRUSH_000
 "Balayage"
+" Durée du balayage "
+"Rasgueado"
+"Écouter"
+"Quintuple croche"
+"Quadruple croche"
+"Triple croche"
+"Double croche"
+"Croche"
+"Noire"
 
 // DLG400_CHORD_000 : slot 1 window caption; the window's other slots follow when it is written
 DLG400_CHORD_000
@@ -185,9 +229,23 @@ DLG400_KEYSIGN_000
 "mineur"
 "Jusqu'à la fin"
 
-// DLG400_MIX_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG400_MIX_000 : mix-table change dialog; slot 1 window caption; slot 2 explanation; slots 3-10 the parameters instrument, volume, pan, chorus, reverb, phaser, tremolo, tempo; slot 11 the button that unchecks every row; slot 12 All Tracks; slots 13-15 transitions: immediate, one beat, #1 beats
 DLG400_MIX_000
 "Changement de table de mixage"
+"Choisissez le ou les paramètres à changer à partir de ce temps, la ou les nouvelles valeurs et la durée de chaque transition :"
+"Instrument"
+"Volume"
+"Panoramique"
+"Chorus"
+"Réverbération"
+"Phaser"
+"Trémolo"
+"Tempo"
+"Effacer"
+"Toutes les pistes"
+"Immédiatement"
+"1 temps"
+"#1 temps"
 
 // DLG400_MIXER_000 : mixer panel; slots 1-2 caption and hint of the button that makes every gauge column compact; slots 3-4 the same for the button that makes them all wide; slots 5-32 caption and hint of each column: view, solo, mute, name, port, main channel, effects channel, instrument, volume, pan, chorus, reverb, phaser, tremolo
 DLG400_MIXER_000
@@ -264,13 +322,26 @@ DLG400_TEMPO_000
 DLG400_TRACK_INFO_000
 "Propriétés de la piste"
 
-// DLG400_TREMOLOBAR_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG400_TREMOLOBAR_000 : tremolo-bar dialog; slot 1 window caption; slot 2 kind prompt; slots 3-8 the six tremolo-bar kinds
 DLG400_TREMOLOBAR_000
 "Levier de vibrato"
+"Choisissez le type d'effet de levier :"
+"Creux"
+"Plongée"
+"Relâché (vers le haut)"
+"Creux inversé"
+"Retour"
+"Relâché (vers le bas)"
 
-// DLG400_TRILL_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG400_TRILL_000 : trill dialog; slot 1 window caption; slots 2-3 trill-note group and fret label; slot 4 period group; slots 5-7 the periods, fastest first
 DLG400_TRILL_000
 "Trille"
+" Note de trille "
+"Case :"
+" Période "
+"Triple croche"
+"Double croche"
+"Croche"
 
 // DLG_000 : slots 1-7 common buttons OK, Cancel, Yes, No, Help, Close, Apply; slots 8-12 message box titles; slot 13 invalid entry message
 DLG_000

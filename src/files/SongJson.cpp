@@ -121,7 +121,7 @@ void Courbe(JsonWriter& j, const char* cle, const DeepPtr<cEffet_Bend>& c) {
         j.DebutObjet();
         Entier(j, "Position", p.Position);
         Entier(j, "Valeur", p.Valeur);
-        Booleen(j, "Vibrato", p.Vibrato);
+        Entier(j, "Vibrato", p.Vibrato);
         j.FinObjet();
     }
     j.FinTableau();

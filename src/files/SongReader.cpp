@@ -104,7 +104,7 @@ cEffet_Bend LireCourbe(ByteReader& in, int genreMin, int genreMax) {
     for (cEffet_Forme& pt : c.Points) {
         pt.Position = in.I32();
         pt.Valeur = in.I32();
-        pt.Vibrato = in.I8() != 0;
+        pt.Vibrato = in.I8();
         Exiger(pt.Position >= 0 && pt.Position <= PositionMaxForme, "curve position out of range");
         Exiger(pt.Valeur >= -ValeurCourbeMax && pt.Valeur <= ValeurCourbeMax, "curve value out of range");
     }

@@ -100,7 +100,7 @@ RawWriter EcrireCourbe(ByteWriter& out, RawWriter w, const cEffet_Bend& c) {
     for (const cEffet_Forme& pt : c.Points) {
         w.I32(pt.Position);
         w.I32(pt.Valeur);
-        w.U8(pt.Vibrato ? 1 : 0);
+        w.I8(pt.Vibrato);
     }
     return w;
 }

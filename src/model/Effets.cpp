@@ -15,7 +15,7 @@ ValeurCourbe cEffet_Bend::ValeurA(int p, bool vibratoNote) const {
     const cEffet_Forme& b = Points[static_cast<size_t>(i)];
     if (b.Position <= a.Position) return {};
     ValeurCourbe r;
-    r.Vibrato = a.Vibrato || (vibratoNote && a.Valeur == b.Valeur);
+    r.Vibrato = a.Vibrato != 0 ? a.Vibrato : vibratoNote && a.Valeur == b.Valeur ? 1 : 0;
     const double v = a.Valeur + static_cast<double>(b.Valeur - a.Valeur) * (p - a.Position) / (b.Position - a.Position);
     r.Valeur = static_cast<int>(std::nearbyint(v));
     return r;

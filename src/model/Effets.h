@@ -14,7 +14,8 @@ namespace tablo {
 struct cEffet_Forme {
     std::int32_t Position = 0;
     std::int32_t Valeur = 0;
-    bool Vibrato = false;
+    // Vibrato of the segment that starts here: 0 none, 1..3 ever wider (a file may hold any byte).
+    std::int8_t Vibrato = 0;
 
     bool operator==(const cEffet_Forme&) const = default;
 };
@@ -28,7 +29,7 @@ inline constexpr int GenreTremoloMin = 6, GenreTremoloMax = 11;
 
 struct ValeurCourbe {
     int Valeur = 0;
-    bool Vibrato = false;
+    int Vibrato = 0;  // the segment's vibrato amount, 0 none
 };
 
 struct cEffet_Bend {
@@ -36,8 +37,8 @@ struct cEffet_Bend {
     std::int32_t Valeur = 0;
     std::vector<cEffet_Forme, PoolAllocator<cEffet_Forme>> Points;  // ordered by increasing Position
 
-    // Value of the curve at a position, and whether that segment vibrates; `vibratoNote` is the
-    // note's own vibrato, which makes the flat parts of a bend vibrate.
+    // Value of the curve at a position, and how much that segment vibrates; `vibratoNote` is the
+    // note's own vibrato, which makes the flat parts of a bend vibrate (amount 1).
     ValeurCourbe ValeurA(int position, bool vibratoNote) const;
     // Largest value among the points, the last one excepted.
     std::int32_t ValeurMax() const;

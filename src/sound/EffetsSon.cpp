@@ -39,7 +39,7 @@ public:
         const cEffet_Forme& b = points_[i_];
         if (b.Position <= a.Position) return {};
         ValeurCourbe r;
-        r.Vibrato = a.Vibrato || (vibratoNote_ && a.Valeur == b.Valeur);
+        r.Vibrato = a.Vibrato != 0 ? a.Vibrato : vibratoNote_ && a.Valeur == b.Valeur ? 1 : 0;
         const double v = a.Valeur + static_cast<double>(b.Valeur - a.Valeur) * (p - a.Position) / (b.Position - a.Position);
         r.Valeur = static_cast<int>(ArrondiPair(v));
         return r;
@@ -52,7 +52,7 @@ public:
         if (i_ == 0) return n == 0 ? INT_MAX : points_[0].Position;
         const cEffet_Forme& a = points_[i_ - 1];
         const cEffet_Forme& b = points_[i_];
-        if (a.Vibrato || vibratoNote_ || a.Valeur != b.Valeur || b.Position <= a.Position) return -1;
+        if (a.Vibrato != 0 || vibratoNote_ || a.Valeur != b.Valeur || b.Position <= a.Position) return -1;
         return i_ + 1 < n || p < b.Position ? b.Position : INT_MAX;
     }
 
@@ -145,7 +145,8 @@ void RendreCourbe(const ContexteAccord& c, const cEffet_Bend& courbe, double lon
     for (double t = 0; t <= longueur;) {
         const int p = position(t);
         const ValeurCourbe v = lecture.A(p);
-        const int m = v.Vibrato ? 1 : 0;
+        // A damaged byte is no reason for a step of minutes or of no time at all.
+        const int m = std::clamp(v.Vibrato, 0, 3);
         int b = v.Valeur;
         if (m > 0) {
             // The vibrato swings around the curve: lifted off 0 and, within one tone, off the top.

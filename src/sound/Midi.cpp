@@ -563,7 +563,15 @@ void cMidi::DefinirPeriodeRemise(std::chrono::microseconds periode) {
 void cMidi::JouerAccord(const cPartition& song) {
     {
         std::lock_guard lock(mutex_);
-        if (!jouerPendantSaisie_ || enLecture_) return;
+        if (!jouerPendantSaisie_) return;
+    }
+    EcouterAccord(song);
+}
+
+void cMidi::EcouterAccord(const cPartition& song) {
+    {
+        std::lock_guard lock(mutex_);
+        if (enLecture_) return;
         const int piste = song.Curseur.Piste, mesure = song.Curseur.Mesure, accord = song.Curseur.Accord;
         const cPiste* t = song.Piste(piste);
         const cMesurePiste* cell = song.Cellule(mesure, piste);

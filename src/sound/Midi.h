@@ -104,6 +104,8 @@ public:
 
     // The beat under the cursor, at once, while entering notes (only with "JouerPendantSaisie").
     void JouerAccord(const cPartition& song);
+    // The same whatever the setting: a dialog's "Listen" on the beat it edits.
+    void EcouterAccord(const cPartition& song);
 
     // --- tempo, modes --------------------------------------------------------------------------
     void DefinirTempo(int tempo);

@@ -1,5 +1,6 @@
 #include "support/RandomSong.h"
 
+#include <cstdlib>
 #include <random>
 
 #include "model/Duree.h"
@@ -39,7 +40,8 @@ cEffet_Bend Courbe(Hasard& h, int genreMin, int genreMax) {
         cEffet_Forme& p = c.AjouterApres(i);
         p.Position = position;
         p.Valeur = h.Entre(-600, 600);
-        p.Vibrato = h.Pile(30);
+        // None, or an amount 1..3 taken from the value, so that the random stream stays as it was.
+        p.Vibrato = static_cast<std::int8_t>(h.Pile(30) ? 1 + std::abs(p.Valeur) % 3 : 0);
         position = std::min(PositionMaxForme, position + h.Entre(1, 20));
     }
     return c;

@@ -40,7 +40,7 @@ enum class Family {
 };
 
 enum FileOp { FileNew, FileOpen, FileSave, FileSaveAs, FileExportTx3, FileExportMidi, FileExportWave, FileExportImage, FileQuit };
-enum BeatOp { BeatInsert, BeatDelete, BeatCopyToEnd, BeatLink, NoteLink, BeatRest, NoteUp, NoteDown, SemitoneUp, SemitoneDown, BeatChord, BeatText };
+enum BeatOp { BeatInsert, BeatDelete, BeatCopyToEnd, BeatLink, NoteLink, BeatRest, NoteUp, NoteDown, SemitoneUp, SemitoneDown, BeatChord, BeatText, BeatMixTable };
 enum MoveOp {
     BarFirst, BarPrevious, BarNext, BarLast, PlayHome, PlayEnd, StepBack, StepForward, FastBack, FastForward,
     TrackFirst, TrackPrevious, TrackNext, TrackLast, TrackGoTo, MarkerPrevious, MarkerNext, MarkerGoTo

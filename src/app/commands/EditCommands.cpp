@@ -27,6 +27,7 @@ bool runBeatEdit(SongDocument& doc, BeatOp op) {
     case SemitoneDown: ChangerDemiTon(doc, -1); return true;
     case BeatChord: return e.EditerDiagramme();
     case BeatText: return e.EditerTexte();
+    case BeatMixTable: return e.EditerTableMix();
     }
     return false;
 }

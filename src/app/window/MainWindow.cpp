@@ -40,6 +40,7 @@
 #include "config/MessageBox.h"
 #include "config/Settings.h"
 #include "model/Text.h"
+#include "sound/GenerateurCanaux.h"
 
 namespace tablo {
 
@@ -328,6 +329,22 @@ void MainWindow::createCommands() {
         // A chord sounds as a quick strum, at the tempo the chord editor listens at.
         const cPiste* piste = doc_->song().Piste(doc_->song().Curseur.Piste);
         if (piste) playPreview(360, NotesSuccessives(*piste, notes, 30, 1920));
+    });
+    editDialogs_->setInstrumentNames(
+        [this](int port) { return playback_->ports().Ports[PortValide(port)].Patch.Instruments; });
+    editDialogs_->setBeatPlayer([this](const cPartition& song) {
+        playback_->ensureAudio();
+        playback_->player().EcouterAccord(song);
+    });
+    editDialogs_->setPortSender([this](int, const std::vector<TimedMidiMessage>& messages) {
+        // The curve editors' Play, at the song's own tempo, on the cursor's track.
+        std::vector<MessagePreview> preview;
+        std::int64_t tick = 0;
+        for (const TimedMidiMessage& m : messages) {
+            tick += std::max(0, m.Delta);
+            preview.push_back({tick, m.Status, m.Data1, m.Data2});
+        }
+        playPreview(doc_->song().Tempo, preview);
     });
     doc_->setDialogs(editDialogs_.get());
     commands_ = std::make_unique<CommandActions>(*this, *doc_, *this);

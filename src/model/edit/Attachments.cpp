@@ -65,9 +65,15 @@ bool Editor::EditerTableMix() {
     if (!courant) return false;
     std::optional<cTableMixEvent> table = dialogs_.TableMix(courant->TableMix ? courant->TableMix.get() : nullptr);
     if (!table) return false;
+    // A change that changes nothing is no change: the beat is left without one.
+    const bool vide = *table == cTableMixEvent{};
+    if (vide && !courant->TableMix) return false;
     Ouvrir();
     const Cible c = Editer();
-    c.Beat->TableMix = *table;
+    if (vide)
+        c.Beat->TableMix.reset();
+    else
+        c.Beat->TableMix = *table;
     FermerCible(c);
     return true;
 }

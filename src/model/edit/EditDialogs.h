@@ -20,6 +20,7 @@ struct ChoixTrille {
 struct ChoixBrush {
     int Vitesse = 4;  // 1..6
     bool Rasgueado = false;
+    bool Haut = false;  // an up stroke (`BrushUp`); set by the caller, for the dialog's listening
 };
 
 // What the grace-note dialog answers: the grace note, or none when its Clear button removed it.
@@ -51,6 +52,7 @@ public:
     // Text of a beat (code-page bytes); an empty answer removes it.
     virtual std::optional<std::string> Texte(const std::string& actuel) = 0;
     virtual std::optional<ChoixDiagramme> Diagramme(const cDiagramme* actuel) = 0;
+    // A change with every parameter unchanged (the constructor's values) leaves the beat without one.
     virtual std::optional<cTableMixEvent> TableMix(const cTableMixEvent* actuel) = 0;
 };
 

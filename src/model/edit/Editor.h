@@ -33,6 +33,8 @@ enum class SensCorde { Haut, Bas };
 // Attachments.cpp and here (the protocol, undo and the refresh after loading).
 class Editor {
 public:
+    // The string of the cursor's note; 0 on a staff position that holds no note.
+    int CordeCourante() const;
     Editor(cPartition& song, cUndoRedo& undo, EditDialogs& dialogs, EditView& view);
 
     // --- notes ---
@@ -98,8 +100,6 @@ private:
         cAccord* Beat = nullptr;
         cNote* Note = nullptr;  // null when the cursor shows no note (an empty staff position)
     };
-    // The string of the cursor's note; 0 on a staff position that holds no note.
-    int CordeCourante() const;
     Cible Editer();
     void FermerCible(const Cible& c, bool joue = false) { Fermer(c.Mesure, c.Piste, joue); }
     // Closes a change that spans whole tracks.

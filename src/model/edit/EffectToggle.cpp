@@ -76,7 +76,7 @@ bool Editor::BasculerEffetNote(int code, cNote& n) {
         const cEffet_Appogiature depart =
             n.Effets && n.Effets->Appogiature
                 ? *n.Effets->Appogiature
-                : cEffet_Appogiature{n.Frette, n.Dynamic, 0, 1};
+                : cEffet_Appogiature{n.Frette, n.Dynamic, 0, 2};  // the dialog's default duration
         std::optional<ChoixAppogiature> choix = dialogs_.Appogiature(depart);
         if (!choix) return false;
         n.EffetsCrees().Appogiature = choix->Appogiature;
@@ -130,7 +130,7 @@ bool Editor::BasculerEffetAccord(int code, const cAccord& b, std::optional<cEffe
             break;
         }
         const int vitesse = std::clamp(songContext().brushSpeed(), 1, 6);
-        std::optional<ChoixBrush> choix = dialogs_.Brush({vitesse, rasgueado_});
+        std::optional<ChoixBrush> choix = dialogs_.Brush({vitesse, rasgueado_, code == EffetBrushUp});
         if (!choix || choix->Vitesse < 1 || choix->Vitesse > 6) return false;
         champ = static_cast<std::int8_t>(choix->Vitesse);
         e.Rasgueado = choix->Rasgueado;

@@ -339,6 +339,63 @@ TEST_F(CommandsTest, EditCommandsChangeTheBeatShowTheirStateAndWaitWhilePlaying)
     EXPECT_FALSE(commandState(doc, *findCommand("Track_Properties")).enabled) << "its window does not exist yet";
 }
 
+// Dialogs that answer as a user would and say which of them opened.
+class DialoguesRepondus : public CancelledDialogs {
+public:
+    std::optional<cEffet_Bend> Bend(const cEffet_Bend*, double) override { return Courbe("bend", 1); }
+    std::optional<cEffet_Bend> TremoloBar(const cEffet_Bend*, double) override { return Courbe("tremolo bar", 6); }
+    std::optional<ChoixAppogiature> Appogiature(const cEffet_Appogiature& d) override {
+        ouverts.push_back("grace note");
+        return ChoixAppogiature{d};
+    }
+    std::optional<ChoixTrille> Trille(const ChoixTrille& d) override {
+        ouverts.push_back("trill");
+        return d;
+    }
+    std::optional<ChoixBrush> Brush(const ChoixBrush& d) override {
+        ouverts.push_back(d.Haut ? "brush up" : "brush down");
+        return d;
+    }
+    std::optional<cTableMixEvent> TableMix(const cTableMixEvent*) override {
+        ouverts.push_back("mix table");
+        cTableMixEvent t;
+        t.Tempo = 100;
+        return t;
+    }
+    std::vector<std::string> ouverts;
+
+private:
+    std::optional<cEffet_Bend> Courbe(const char* nom, int genre) {
+        ouverts.push_back(nom);
+        cEffet_Bend c;
+        c.Genre = static_cast<std::int8_t>(genre);
+        c.Valeur = 100;
+        c.Points = {{0, 0, 0}, {60, 100, 0}};
+        return c;
+    }
+};
+
+TEST_F(CommandsTest, EffectDialogCommandsReachTheirDialogs) {
+    DialoguesRepondus dialogues;
+    doc.setDialogs(&dialogues);
+    Taper("3");
+    // The down-stroke command is the one named "BrushUp", as the menus have always had it.
+    for (const char* nom : {"EffetNote_BendType", "EffetAccord_TremoloBar", "EffetNote_Appogiature", "EffetNote_Trill",
+                            "EffetAccord_BrushUp", "EffetAccord_BrushDown", "Edition_Inserer_MixTableChange"}) {
+        SCOPED_TRACE(nom);
+        EXPECT_TRUE(commandState(doc, *findCommand(nom)).enabled);
+        EXPECT_TRUE(run(nom));
+    }
+    EXPECT_EQ(dialogues.ouverts, (std::vector<std::string>{"bend", "tremolo bar", "grace note", "trill", "brush down",
+                                                           "brush up", "mix table"}));
+    const cAccord& b = *song().AccordCourant();
+    EXPECT_TRUE(b.Note(1)->Effets && b.Note(1)->Effets->Appogiature && b.Note(1)->Effets->TrillFrette == 3);
+    EXPECT_TRUE(b.Effets && b.Effets->TremoloBar && b.Effets->BrushUp == 4 && b.Effets->BrushDown == 0);
+    ASSERT_TRUE(b.TableMix);
+    EXPECT_EQ(b.TableMix->Tempo, 100);
+    doc.setDialogs(nullptr);
+}
+
 TEST_F(CommandsTest, TheTempoFactorPlaysAtTheChosenSpeed) {
     song().Tempo = 120;
     EXPECT_EQ(doc.playOptions.effectiveTempo(120), 120);

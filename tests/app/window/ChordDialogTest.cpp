@@ -21,6 +21,7 @@
 #include "config/Settings.h"
 #include "model/SongContext.h"
 #include "support/GuiApplication.h"
+#include "support/ModalDialog.h"
 
 namespace tablo::test {
 namespace {
@@ -37,9 +38,7 @@ struct Controles {
     QDialog& d;
     template <class W>
     W* w(const char* nom) const {
-        W* c = d.findChild<W*>(nom);
-        EXPECT_NE(c, nullptr) << nom;
-        return c;
+        return Controle<W>(d, nom);
     }
     QComboBox* liste(const char* nom) const { return w<QComboBox>(nom); }
     QString nom() const { return w<QLineEdit>("Ed_Accord")->text(); }
@@ -72,15 +71,9 @@ protected:
     cAccord& Beat() { return *doc_.song().EditerCellule(1, 1)->Accord(1); }
     // Opens the chord dialog through the editor; `action` runs on the open dialog.
     bool Editer(const std::function<void(const Controles&)>& action) {
-        bool vu = false;
-        QTimer::singleShot(0, [&] {
-            auto* dialogue = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialogue) return;
-            vu = true;
-            action(Controles{*dialogue});
-            if (dialogue->isVisible()) dialogue->reject();
-        });
-        const bool fait = doc_.editor().EditerDiagramme();
+        bool fait = false;
+        const bool vu = SurDialogueModal([&](QDialog& d) { action(Controles{d}); },
+                                         [&] { fait = doc_.editor().EditerDiagramme(); });
         EXPECT_TRUE(vu) << "the chord dialog did not open";
         return fait;
     }

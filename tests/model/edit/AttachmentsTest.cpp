@@ -101,6 +101,12 @@ TEST_F(AttachmentsTest, MixTableChangeReplacesTheBeatsOne) {
     EXPECT_EQ(*Beat(1, 2).TableMix, t);
     Verifier(false, [&] { return editeur.EditerTableMix(); });
     EXPECT_EQ(*Beat(1, 2).TableMix, t);
+    // A change of nothing removes the beat's change, and on a beat without one is no edit.
+    dialogues.tables = {cTableMixEvent{}, cTableMixEvent{}};
+    Verifier(true, [&] { return editeur.EditerTableMix(); });
+    EXPECT_FALSE(Beat(1, 2).TableMix);
+    Verifier(false, [&] { return editeur.EditerTableMix(); });
+    EXPECT_FALSE(Beat(1, 2).TableMix);
 }
 
 TEST_F(AttachmentsTest, RefreshAfterLoadingHomesTheCursorAndMakesTheBase) {

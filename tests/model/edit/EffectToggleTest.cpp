@@ -205,7 +205,7 @@ TEST_F(EffectToggleTest, GraceNoteStartsFromTheNoteAndCancelKeepsTheOldOne) {
     const cEffet_Appogiature grace{5, 4, 1, 2};
     dialogues.appogiatures = {ChoixAppogiature{grace}};
     Verifier(true, [&] { return editeur.BasculerEffet(EffetAppogiature); });
-    EXPECT_EQ(dialogues.departsAppogiature.at(0), (cEffet_Appogiature{7, 3, 0, 1}));
+    EXPECT_EQ(dialogues.departsAppogiature.at(0), (cEffet_Appogiature{7, 3, 0, 2}));
     EXPECT_EQ(EN().Appogiature, grace);
 
     Verifier(false, [&] { return editeur.BasculerEffet(EffetAppogiature); });
