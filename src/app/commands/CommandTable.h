@@ -52,7 +52,7 @@ enum WindowOp { WindowSwapPanels, WindowAbout };
 enum ToolOp { ToolCheckDurations, ToolRedecouper, ToolCompleterReduire };
 enum BarOp {
     BarInsert, BarClear, BarCut, BarCopy, BarPaste, BarTimeSignature, BarKeySignature, BarRepeatOpen, BarRepeatClose,
-    BarEndings, BarDouble, BarMarker, TrackAdd, TrackRemove, BarTempo
+    BarEndings, BarDouble, BarMarker, TrackAdd, TrackRemove, BarTempo, TrackProperties
 };
 
 // Bits of `Command::flags`.

@@ -37,6 +37,7 @@
 #include "config/Language.h"
 #include "config/MessageBox.h"
 #include "config/Settings.h"
+#include "config/TuningLibrary.h"
 #include "model/Text.h"
 
 namespace tablo {
@@ -278,6 +279,7 @@ void MainWindow::ErreurSortie(const std::string& message) { ShowMessageBox(messa
 
 void MainWindow::createCommands() {
     measureDialogs_ = std::make_unique<QtMeasureDialogs>(this, [this] { return doc_->song().NbMesures(); });
+    measureDialogs_->setTrackContext([this] { return trackDialogContext(); });
     editDialogs_ = std::make_unique<QtEditDialogs>(this, *doc_);
     doc_->setDialogs(editDialogs_.get());
     commands_ = std::make_unique<CommandActions>(*this, *doc_, *this);
@@ -306,6 +308,11 @@ void MainWindow::createCommands() {
     ligne->addStretch(1);
     menus_->effectsBar()->setMovable(false);
     menus_->trackBar()->setMovable(false);
+    // A click on the name of the cursor's track in the mixer opens that track's properties.
+    connect(mixer_, &MixerPanel::trackPropertiesRequested, this, [this](int piste) {
+        if (piste != doc_->song().Curseur.Piste) DeplacerCurseur(*doc_, Groupe::Pistes, Sens::AllerA, piste);
+        commands_->action("Track_Properties")->trigger();
+    });
     connect(scoreArea_->view(), &ScoreView::contextMenuWanted, this,
             [this](const QPoint& at) { menus_->scorePopup()->popup(at); });
     connect(scoreArea_->view(), &ScoreView::beatDoubleClicked, this, [this] {
@@ -317,6 +324,22 @@ void MainWindow::createCommands() {
     menus_->rebuildMarkers(doc_->song());
     menus_->rebuildLanguages(reglages().Config.PatcheLangue);
     menus_->syncToolbarChecks();
+}
+
+TrackDialogContext MainWindow::trackDialogContext() {
+    TrackDialogContext context;
+    const cPartition& song = doc_->song();
+    context.libraryPath = TuningLibraryPath(session_.Base());
+    const cMesure* m = song.Mesure(song.Curseur.Mesure);
+    context.flats = m && m->Tonalite < 0;
+    const int piste = song.Curseur.Piste;
+    context.showColour = [this, piste](std::int32_t colour) {
+        if (cPiste* t = doc_->song().Piste(piste)) t->Couleur = colour;
+        mixer_->refresh();
+        scoreArea_->view()->update();
+    };
+    // The string previews wait for the player's immediate-play path: the listen buttons stay silent.
+    return context;
 }
 
 void MainWindow::restoreToolbars() {
