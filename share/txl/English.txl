@@ -438,14 +438,14 @@ DLG_PASTE_000
 DLG_PREF_000
 "Preferences"
 
-// DLG_PROP_000 : track properties; slot 1 window caption; slots 2-8 labels (name, colour, strings, tuning, capo, frets, twelve strings); slots 9-12 hints of the listen buttons and of the buttons that step every string; slot 13 the question asked when the tuning changed on a track with notes; slots 14-15 hints of a string's step buttons; slot 25 string count locked message; slot 26 tuning library write failure (%s the file); slot 27 refused tuning name
+// DLG_PROP_000 : track properties; slot 1 window caption; slots 2-8 labels (name, colour, strings, tuning, capo, frets, twelve strings); slots 9-12 hints of the listen buttons and of the buttons that step every string; slot 13 the question asked when the tuning changed on a track with notes; slots 14-15 hints of a string's step buttons; slot 16 label of the row that acts on every string; slot 25 string count locked message; slot 26 tuning library write failure (%s the file); slot 27 refused tuning name
 DLG_PROP_000
 "Track Properties"
 "&Name of the track"
-"C&olor"
+"Colo&r"
 "Strin&gs"
-"Tu&ning"
-"&Capo"
+"T&uning"
+"Ca&po"
 "Nb &frets"
 "&12 strings"
 "Listen to this string"
@@ -455,7 +455,7 @@ DLG_PROP_000
 "The strings of this track have changed. Keep the pitch of its notes (Yes), or keep their frets (No)?"
 "A semitone up"
 "A semitone down"
--
+"All"
 -
 -
 -

@@ -227,7 +227,7 @@ DLG400_TRACK_INFO_000
 "&Bibliothèque d'accordages"
 "Ajouter cet accordage"
 "Supprimer cet accordage"
-"Spécificité de la 5e corde du &banjo"
+"Spécificité de la 5e corde du ban&jo"
 "Cet accordage est déjà dans la bibliothèque."
 "Veuillez donner un nom à cet accordage."
 "Un accordage de ce nom existe déjà."
@@ -439,11 +439,11 @@ DLG_PASTE_000
 DLG_PREF_000
 "Préférences"
 
-// DLG_PROP_000 : track properties; slot 1 window caption; slots 2-8 labels (name, colour, strings, tuning, capo, frets, twelve strings); slots 9-12 hints of the listen buttons and of the buttons that step every string; slot 13 the question asked when the tuning changed on a track with notes; slots 14-15 hints of a string's step buttons; slot 25 string count locked message; slot 26 tuning library write failure (%s the file); slot 27 refused tuning name
+// DLG_PROP_000 : track properties; slot 1 window caption; slots 2-8 labels (name, colour, strings, tuning, capo, frets, twelve strings); slots 9-12 hints of the listen buttons and of the buttons that step every string; slot 13 the question asked when the tuning changed on a track with notes; slots 14-15 hints of a string's step buttons; slot 16 label of the row that acts on every string; slot 25 string count locked message; slot 26 tuning library write failure (%s the file); slot 27 refused tuning name
 DLG_PROP_000
 "Propriétés de la piste"
 "&Nom de la piste"
-"C&ouleur"
+"Co&uleur"
 "Cor&des"
 "Acco&rdage"
 "&Capodastre"
@@ -456,7 +456,7 @@ DLG_PROP_000
 "Les cordes de cette piste ont changé. Garder la hauteur des notes (Oui) ou garder leurs frettes (Non) ?"
 "Monter d'un demi-ton"
 "Descendre d'un demi-ton"
--
+"Toutes"
 -
 -
 -

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QDialogButtonBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -98,6 +99,13 @@ public:
 
 QString Utf8(const std::string& s) { return QString::fromStdString(s); }
 
+// A label whose access key moves to its field.
+QLabel* Label(QWidget* parent, const QString& text, QWidget* buddy) {
+    auto* l = ParentOwned<QLabel>(parent, text);
+    l->setBuddy(buddy);
+    return l;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- colour list
@@ -180,9 +188,9 @@ TFPisteProprietesBat::TFPisteProprietesBat(const ChoixPiste& depart, TrackDialog
                                            QWidget* parent)
     : TrackDialogBase(depart, std::move(context), cancellable, parent), depart_(depart) {
     auto grid = std::make_unique<QGridLayout>();
-    grid->addWidget(ParentOwned<QLabel>(this, dialogText(kProp, 2, "&Name of the track")), 0, 0);
+    grid->addWidget(Label(this, dialogText(kProp, 2, "&Name of the track"), Name), 0, 0);
     grid->addWidget(Name, 0, 1);
-    grid->addWidget(ParentOwned<QLabel>(this, dialogText(kProp, 3, "C&olor")), 1, 0);
+    grid->addWidget(Label(this, dialogText(kProp, 3, "Colo&r"), Couleur), 1, 0);
     grid->addWidget(Couleur, 1, 1, Qt::AlignLeft);
     grid->addWidget(buttons(), 2, 0, 1, 2);
     grid->setSizeConstraint(QLayout::SetFixedSize);
@@ -226,18 +234,20 @@ TFPisteProprietes::TFPisteProprietes(const ChoixPiste& depart, TrackDialogContex
       repeat_(-NoteMax, NoteMax, TuningRepeat) {
     auto grid = std::make_unique<QGridLayout>();
     grid->setHorizontalSpacing(10);
-    grid->addWidget(ParentOwned<QLabel>(this, dialogText(kProp, 2, "&Name of the track")), 0, 0);
+    grid->addWidget(Label(this, dialogText(kProp, 2, "&Name of the track"), Name), 0, 0);
     grid->addWidget(Name, 0, 1);
-    grid->addWidget(ParentOwned<QLabel>(this, dialogText(kProp, 3, "C&olor")), 1, 0);
+    grid->addWidget(Label(this, dialogText(kProp, 3, "Colo&r"), Couleur), 1, 0);
     grid->addWidget(Couleur, 1, 1, Qt::AlignLeft);
     NbCordes = ParentOwned<QComboBox>(this);
     for (int n = 4; n <= MaxCordes; ++n) NbCordes->addItem(QString::number(n), n);
-    grid->addWidget(ParentOwned<QLabel>(this, dialogText(kProp, 4, "Strin&gs")), 2, 0);
+    grid->addWidget(Label(this, dialogText(kProp, 4, "Strin&gs"), NbCordes), 2, 0);
     grid->addWidget(NbCordes, 2, 1, Qt::AlignLeft);
     grid->addWidget(CreerBibliotheque(), 3, 0, 1, 2);
     grid->addWidget(CreerAccordage(), 0, 2, 4, 1);
-    grid->addWidget(buttons(), 4, 0, 1, 3);
+    grid->addWidget(CreerManche(), 0, 3, 4, 1);
+    grid->addWidget(buttons(), 4, 0, 1, 4);
     grid->setRowStretch(3, 1);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
     setLayout(grid.release());
 
     Capo->setValue(std::clamp(depart.Capo, 0, 12));
@@ -270,9 +280,7 @@ QWidget* TFPisteProprietes::CreerBibliotheque() {
     ModeleList = ParentOwned<QListWidget>(box);
     ModeleList->setItemDelegate(ParentOwned<TuningRowDelegate>(ModeleList));
     ModeleList->setMinimumSize(300, 160);
-    auto* label = ParentOwned<QLabel>(box, dialogText(kInfo, 2, "Tuning &library"));
-    label->setBuddy(ModeleList);
-    head->addWidget(label, 1);
+    head->addWidget(Label(box, dialogText(kInfo, 2, "Tuning &library"), ModeleList), 1);
     Add_Lib = SmallButton(box, "+", dialogText(kInfo, 3, "Add this Tuning"));
     Suppr_Lib = SmallButton(box, QString::fromUtf8("\xE2\x88\x92"), dialogText(kInfo, 4, "Remove this Tuning"));
     head->addWidget(Add_Lib);
@@ -284,7 +292,7 @@ QWidget* TFPisteProprietes::CreerBibliotheque() {
 }
 
 QWidget* TFPisteProprietes::CreerAccordage() {
-    auto* group = ParentOwned<QGroupBox>(this, dialogText(kProp, 5, "Tu&ning"));
+    auto* group = ParentOwned<QGroupBox>(this, dialogText(kProp, 5, "T&uning"));
     auto grid = std::make_unique<QGridLayout>();
     grid->setHorizontalSpacing(3);
     grid->setVerticalSpacing(3);
@@ -305,35 +313,46 @@ QWidget* TFPisteProprietes::CreerAccordage() {
     ToutUp = Arrow(group, Qt::UpArrow, dialogText(kProp, 11, "Every string a semitone up"));
     ToutDown = Arrow(group, Qt::DownArrow, dialogText(kProp, 12, "Every string a semitone down"));
     EcouterTout = Speaker(group, dialogText(kProp, 10, "Listen to every string"));
-    auto* all = ParentOwned<QLabel>(group, QString::fromUtf8("\xE2\x88\x80"));  // "for all"
+    auto* line = ParentOwned<QFrame>(group);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    grid->addWidget(line, MaxCordes, 0, 1, 4);
+    auto* all = ParentOwned<QLabel>(group, dialogText(kProp, 16, "All"));
     all->setAlignment(Qt::AlignCenter);
-    grid->addWidget(all, MaxCordes, 0);
-    grid->addWidget(ToutUp, MaxCordes, 1);
-    grid->addWidget(ToutDown, MaxCordes, 2);
-    grid->addWidget(EcouterTout, MaxCordes, 3);
+    grid->addWidget(all, MaxCordes + 1, 0);
+    grid->addWidget(ToutUp, MaxCordes + 1, 1);
+    grid->addWidget(ToutDown, MaxCordes + 1, 2);
+    grid->addWidget(EcouterTout, MaxCordes + 1, 3);
+    grid->setRowStretch(MaxCordes + 2, 1);
+    group->setLayout(grid.release());
+    return group;
+}
 
-    Capo = ParentOwned<SpinField>(group, 0, 12);
-    NbFrets = ParentOwned<SpinField>(group, 3, 30);
+QWidget* TFPisteProprietes::CreerManche() {
+    auto* box = ParentOwned<QWidget>(this);
+    auto column = std::make_unique<QVBoxLayout>();
+    column->setContentsMargins(0, 0, 0, 0);
+    Capo = ParentOwned<SpinField>(box, 0, 12);
+    NbFrets = ParentOwned<SpinField>(box, 3, 30);
     for (SpinField* f : {Capo, NbFrets}) {
         f->edit()->setReadOnly(true);
         f->edit()->setMaxLength(2);
         f->setFixedWidth(f->edit()->fontMetrics().horizontalAdvance("000") + 40);
     }
-    auto* capo = ParentOwned<QLabel>(group, dialogText(kProp, 6, "&Capo"));
-    capo->setBuddy(Capo);
-    auto* frets = ParentOwned<QLabel>(group, dialogText(kProp, 7, "Nb &frets"));
-    frets->setBuddy(NbFrets);
-    grid->addWidget(capo, 0, 5);
-    grid->addWidget(Capo, 1, 5, Qt::AlignLeft);
-    grid->addWidget(frets, 2, 5);
-    grid->addWidget(NbFrets, 3, 5, Qt::AlignLeft);
-    DouzeStrings = ParentOwned<QCheckBox>(group, dialogText(kProp, 8, "&12 strings"));
-    Banjo5Cordes = ParentOwned<QCheckBox>(group, dialogText(kInfo, 5, "&Banjo 5th string specificity"));
-    grid->addWidget(DouzeStrings, 5, 5);
-    grid->addWidget(Banjo5Cordes, 6, 5);
-    grid->setColumnMinimumWidth(4, 12);
-    group->setLayout(grid.release());
-    return group;
+    column->addSpacing(8);
+    column->addWidget(Label(box, dialogText(kProp, 6, "Ca&po"), Capo));
+    column->addWidget(Capo);
+    column->addSpacing(8);
+    column->addWidget(Label(box, dialogText(kProp, 7, "Nb &frets"), NbFrets));
+    column->addWidget(NbFrets);
+    column->addSpacing(16);
+    DouzeStrings = ParentOwned<QCheckBox>(box, dialogText(kProp, 8, "&12 strings"));
+    Banjo5Cordes = ParentOwned<QCheckBox>(box, dialogText(kInfo, 5, "&Banjo 5th string specificity"));
+    column->addWidget(DouzeStrings);
+    column->addWidget(Banjo5Cordes);
+    column->addStretch(1);
+    box->setLayout(column.release());
+    return box;
 }
 
 void TFPisteProprietes::Relier() {
@@ -400,7 +419,10 @@ void TFPisteProprietes::ChargerBibliotheque() {
     ModeleList->clear();
     for (const Tuning& t : rows_) {
         QString notes;
-        for (int corde = nbCordes_; corde >= 1; --corde) notes += Utf8(NoteName(t.notes[corde], context_.flats, false));
+        for (int corde = nbCordes_; corde >= 1; --corde) {
+            if (!notes.isEmpty()) notes += ' ';
+            notes += Utf8(NoteName(t.notes[corde], context_.flats, false));
+        }
         auto item = std::make_unique<QListWidgetItem>(Utf8(t.name));
         item->setData(Qt::UserRole, notes);
         ModeleList->addItem(item.release());

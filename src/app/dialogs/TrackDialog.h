@@ -155,6 +155,7 @@ protected:
 private:
     QWidget* CreerAccordage();
     QWidget* CreerBibliotheque();
+    QWidget* CreerManche();
     void Relier();
 
     void NbCordes_Change(int nbCordes);
