@@ -229,7 +229,8 @@ TFPisteProprietes::TFPisteProprietes(const ChoixPiste& depart, TrackDialogContex
     : TrackDialogBase(depart, std::move(context), !nouvelle, parent),
       library_(context_.libraryPath),
       notes_(depart.Accordage),
-      nbCordes_(std::clamp(depart.NbCordes, 4, MaxCordes)),
+      departNotes_(depart.Accordage),
+      nbCordes_(std::clamp(depart.NbCordes, 1, MaxCordes)),
       askName_([this] { return TFNewTuning::Demander(this); }),
       repeat_(-NoteMax, NoteMax, TuningRepeat) {
     auto grid = std::make_unique<QGridLayout>();
@@ -239,6 +240,9 @@ TFPisteProprietes::TFPisteProprietes(const ChoixPiste& depart, TrackDialogContex
     grid->addWidget(Label(this, dialogText(kProp, 3, "Colo&r"), Couleur), 1, 0);
     grid->addWidget(Couleur, 1, 1, Qt::AlignLeft);
     NbCordes = ParentOwned<QComboBox>(this);
+    // A track read from an old file may have fewer strings than the list offers: its own count
+    // stays in the list, so that OK does not change it behind the user's back.
+    if (nbCordes_ < 4) NbCordes->addItem(QString::number(nbCordes_), nbCordes_);
     for (int n = 4; n <= MaxCordes; ++n) NbCordes->addItem(QString::number(n), n);
     grid->addWidget(Label(this, dialogText(kProp, 4, "Strin&gs"), NbCordes), 2, 0);
     grid->addWidget(NbCordes, 2, 1, Qt::AlignLeft);
@@ -259,7 +263,7 @@ TFPisteProprietes::TFPisteProprietes(const ChoixPiste& depart, TrackDialogContex
     connect(&listenTimer_, &QTimer::timeout, this, &TFPisteProprietes::Jouer);
 
     updating_ = true;
-    NbCordes->setCurrentIndex(nbCordes_ - 4);
+    NbCordes->setCurrentIndex(NbCordes->findData(nbCordes_));
     updating_ = false;
     Regles();
     ChargerBibliotheque();
@@ -357,7 +361,7 @@ QWidget* TFPisteProprietes::CreerManche() {
 
 void TFPisteProprietes::Relier() {
     connect(NbCordes, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int index) {
-        if (!updating_ && index >= 0) NbCordes_Change(index + 4);
+        if (!updating_ && index >= 0) NbCordes_Change(NbCordes->itemData(index).toInt());
     });
     connect(ModeleList, &QListWidget::currentRowChanged, this, [this](int row) {
         if (!updating_ && row >= 0) ModeleList_Click(row);
@@ -384,7 +388,7 @@ void TFPisteProprietes::NbCordes_Change(int nbCordes) {
     stopPreviews();
     nbCordes_ = nbCordes;
     updating_ = true;
-    NbCordes->setCurrentIndex(nbCordes - 4);
+    NbCordes->setCurrentIndex(NbCordes->findData(nbCordes));
     updating_ = false;
     Banjo5Cordes->setChecked(false);
     Regles();
@@ -603,7 +607,9 @@ ChoixPiste TFPisteProprietes::Choix() const {
     c.Nom = Utf8VersCp1252(Name->text().toStdString());
     c.Couleur = Couleur->colour();
     c.NbCordes = nbCordes_;
-    c.Accordage = notes_;
+    // Strings past the count keep what they held: nothing the user saw has changed there.
+    c.Accordage = departNotes_;
+    for (int corde = 1; corde <= nbCordes_; ++corde) c.Accordage[corde] = notes_[corde];
     c.NbFrets = NbFrets->text().toInt();
     c.Capo = Capo->text().toInt();
     c.DouzeStrings = DouzeStrings->isChecked();

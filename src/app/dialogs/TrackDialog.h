@@ -180,6 +180,7 @@ private:
     TuningLibrary library_;
     std::vector<Tuning> rows_;
     Notes notes_;
+    Notes departNotes_;
     int nbCordes_ = 6;
     bool updating_ = false;  // widgets are being set: their signals are no choices
     std::function<std::optional<QString>()> askName_;

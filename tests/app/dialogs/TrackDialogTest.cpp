@@ -91,7 +91,7 @@ protected:
         const QListWidgetItem* item = d.ModeleList->currentItem();
         return d.ModeleList->currentRow() >= 0 && item ? item->text() : QString();
     }
-    static void ChooseCount(TFPisteProprietes& d, int n) { d.NbCordes->setCurrentIndex(n - 4); }
+    static void ChooseCount(TFPisteProprietes& d, int n) { d.NbCordes->setCurrentIndex(d.NbCordes->findData(n)); }
 
     DossierTemporaire folder;
     ScriptedBox box;
@@ -116,6 +116,24 @@ TEST_F(TrackDialog, OpensWithTheTracksValuesAndTheMatchingRow) {
     ChoixPiste odd = Guitar();
     odd.Accordage[6] = 41;
     EXPECT_EQ(Row(*Open(odd)), "") << "no row matches";
+}
+
+// What OK hands back is what the user saw: strings past the count and a count the list does not
+// offer (a three-string track of an old file) stay as they were.
+TEST_F(TrackDialog, OkKeepsWhatTheUserDidNotTouch) {
+    auto d = Open();
+    ChooseCount(*d, 7);
+    ChooseCount(*d, 6);
+    EXPECT_EQ(d->Choix().Accordage, Guitar().Accordage) << "string 7 was only shown for a while";
+
+    ChoixPiste three = Guitar();
+    three.NbCordes = 3;
+    auto t = Open(three);
+    EXPECT_EQ(t->NbCordes->currentText(), "3");
+    EXPECT_EQ(t->Choix().NbCordes, 3);
+    EXPECT_EQ(t->Choix().Accordage, three.Accordage);
+    EXPECT_EQ(t->NoteCorde[4]->text(), "E5");
+    EXPECT_FALSE(t->NoteCorde[3]->isVisible());
 }
 
 // Choosing a string count loads its library, applies its first row and sets the flags' rules.
