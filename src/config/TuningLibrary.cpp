@@ -11,13 +11,6 @@ namespace tablo {
 
 namespace {
 
-std::string_view Trim(std::string_view s) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-    return s;
-}
-
 // Characters, not bytes: a UTF-8 continuation byte starts no character.
 int CharacterCount(std::string_view s) {
     int n = 0;
@@ -32,7 +25,7 @@ bool ParseValues(std::string_view text, int nbCordes, Notes& notes) {
     int corde = nbCordes;
     while (true) {
         const size_t comma = text.find(',');
-        const std::string_view field = Trim(text.substr(0, comma));
+        const std::string_view field = TrimBlanks(text.substr(0, comma));
         int v = 0;
         const auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), v);
         if (field.empty() || ec != std::errc() || end != field.data() + field.size()) return false;
@@ -57,10 +50,10 @@ bool LoadForChange(const std::string& path, IniFile& ini) {
 }  // namespace
 
 TuningNameFault CheckTuningName(std::string_view name) {
-    if (Trim(name).empty()) return TuningNameFault::Empty;
+    if (TrimBlanks(name).empty()) return TuningNameFault::Empty;
     for (const char c : name)
         if (c == '=' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return TuningNameFault::Reserved;
-    const char first = Trim(name).front();
+    const char first = TrimBlanks(name).front();
     if (first == '[' || first == ';' || first == '#') return TuningNameFault::Reserved;
     if (CharacterCount(name) > MaxTuningName) return TuningNameFault::TooLong;
     return TuningNameFault::None;
@@ -98,7 +91,7 @@ std::vector<Tuning> TuningLibrary::Load(int nbCordes) const {
 }
 
 TuningChange TuningLibrary::Add(int nbCordes, std::string_view name, const Notes& notes) const {
-    name = Trim(name);
+    name = TrimBlanks(name);
     if (!ValidCount(nbCordes) || CheckTuningName(name) != TuningNameFault::None) return TuningChange::BadName;
     for (int corde = 1; corde <= nbCordes; ++corde)
         if (notes[corde] < NoteMin || notes[corde] > NoteMax) return TuningChange::BadName;
@@ -113,7 +106,7 @@ TuningChange TuningLibrary::Add(int nbCordes, std::string_view name, const Notes
 TuningChange TuningLibrary::Remove(int nbCordes, std::string_view name) const {
     IniFile ini;
     if (!LoadForChange(path_, ini)) return TuningChange::WriteFailed;
-    if (!ini.Remove(TuningSection(nbCordes), Trim(name))) return TuningChange::NotFound;
+    if (!ini.Remove(TuningSection(nbCordes), TrimBlanks(name))) return TuningChange::NotFound;
     return ini.Save(path_) ? TuningChange::Done : TuningChange::WriteFailed;
 }
 
