@@ -337,6 +337,27 @@ TEST_F(TrackDialog, ANewTrackStartsFromTheLibraryAndCannotBeCancelled) {
     EXPECT_TRUE(d->isVisible()) << "Esc does not close it";
 }
 
+// The last entry of the colour list asks the system's picker; a colour outside the swatches gets
+// a swatch of its own, and a cancelled picker leaves the colour as it was.
+TEST_F(TrackDialog, ACustomColourComesFromThePicker) {
+    auto d = Open();
+    std::optional<std::int32_t> picked = 0x123456;
+    d->Couleur->setPicker([&](std::int32_t) { return picked; });
+    const int custom = d->Couleur->count() - 1;
+    d->Couleur->setCurrentIndex(custom);
+    emit d->Couleur->activated(custom);
+    EXPECT_EQ(d->Couleur->colour(), 0x123456);
+    EXPECT_EQ(d->Choix().Couleur, 0x123456);
+    EXPECT_EQ(colours, (std::vector<std::int32_t>{0x123456}));
+    picked.reset();
+    const int last = d->Couleur->count() - 1;
+    d->Couleur->setCurrentIndex(last);
+    emit d->Couleur->activated(last);
+    EXPECT_EQ(d->Couleur->colour(), 0x123456);
+    EXPECT_NE(d->Couleur->currentIndex(), last) << "the swatch of the colour is shown again";
+    EXPECT_EQ(colours.size(), 1u);
+}
+
 // ---------------------------------------------------------------- through the song
 
 class TrackDialogOnSong : public TrackDialog {
