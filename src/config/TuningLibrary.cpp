@@ -130,7 +130,10 @@ std::string NoteName(int n, bool flats, bool octave) {
     static const char* const sharpNames[] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
     static const char* const flatNames[] = {"C", "Db", "D", "Eb", "E", "F", "Gb", "G", "Ab", "A", "Bb", "B"};
     if (n < 0) return {};
-    std::string name = (flats ? flatNames : sharpNames)[n % 12];
+    // Through a pointer: g++ 12 with -fsanitize=undefined indexes a conditional between the two
+    // arrays themselves from the wrong place.
+    const char* const* names = flats ? flatNames : sharpNames;
+    std::string name = names[n % 12];
     if (octave) name += std::to_string(n / 12);
     return name;
 }
