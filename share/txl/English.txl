@@ -281,9 +281,10 @@ DLG400_MIXER_000
 "Tremolo"
 "Tremolo"
 
-// DLG400_NEWTUNE_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG400_NEWTUNE_000 : name of a new tuning; slot 1 window caption; slot 2 label of the name
 DLG400_NEWTUNE_000
 "New Tuning"
+"Define a new name for this tuning:"
 
 // DLG400_PREF_000 : slot 1 window caption; the window's other slots follow when it is written
 DLG400_PREF_000
@@ -317,9 +318,18 @@ DLG400_TEMPO_000
 "Tempo"
 "Beats per minute (1-400)"
 
-// DLG400_TRACK_INFO_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG400_TRACK_INFO_000 : track properties additions; slot 1 window caption; slot 2 tuning library label; slots 3-4 hints of its add and remove buttons; slot 5 banjo box; slots 6-9 the library's error messages; slot 10 removal question (%s the tuning)
 DLG400_TRACK_INFO_000
 "Track Properties"
+"Tuning &library"
+"Add this Tuning"
+"Remove this Tuning"
+"&Banjo 5th string specificity"
+"This tuning is already in the library."
+"Please give a name to this tuning."
+"A tuning of this name already exists."
+"Please select a tuning."
+"Remove the tuning %s from the library?"
 
 // DLG400_TREMOLOBAR_000 : tremolo-bar dialog; slot 1 window caption; slot 2 kind prompt; slots 3-8 the six tremolo-bar kinds
 DLG400_TREMOLOBAR_000
@@ -540,24 +550,24 @@ DLG_PASTE_000
 DLG_PREF_000
 "Preferences"
 
-// DLG_PROP_000 : slot 1 window caption; slot 25 string count locked message
+// DLG_PROP_000 : track properties; slot 1 window caption; slots 2-8 labels (name, colour, strings, tuning, capo, frets, twelve strings); slots 9-12 hints of the listen buttons and of the buttons that step every string; slot 13 the question asked when the tuning changed on a track with notes; slots 14-15 hints of a string's step buttons; slot 16 label of the row that acts on every string; slot 25 string count locked message; slot 26 tuning library write failure (%s the file); slot 27 refused tuning name
 DLG_PROP_000
 "Track Properties"
--
--
--
--
--
--
--
--
--
--
--
--
--
--
--
+"&Name of the track"
+"Colo&r"
+"Strin&gs"
+"T&uning"
+"Ca&po"
+"Nb &frets"
+"&12 strings"
+"Listen to this string"
+"Listen to every string"
+"Every string a semitone up"
+"Every string a semitone down"
+"The strings of this track have changed. Keep the pitch of its notes (Yes), or keep their frets (No)?"
+"A semitone up"
+"A semitone down"
+"All"
 -
 -
 -
@@ -567,6 +577,8 @@ DLG_PROP_000
 -
 -
 "The number of strings of this track cannot be changed."
+"The tuning library %s cannot be written: the change is not kept."
+"A tuning name holds at most 50 characters, without = or a line break, and does not begin with [, ; or #."
 
 // DLG_PRT_000 : slot 1 window caption; slot 2 all pages; slot 3 page range; slot 4 printer setup button
 DLG_PRT_000

@@ -282,9 +282,10 @@ DLG400_MIXER_000
 "Trémolo"
 "Trémolo"
 
-// DLG400_NEWTUNE_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG400_NEWTUNE_000 : name of a new tuning; slot 1 window caption; slot 2 label of the name
 DLG400_NEWTUNE_000
 "Nouvel accordage"
+"Définissez un nom pour ce nouvel accordage :"
 
 // DLG400_PREF_000 : slot 1 window caption; the window's other slots follow when it is written
 DLG400_PREF_000
@@ -318,9 +319,18 @@ DLG400_TEMPO_000
 "Tempo"
 "Noires par minute (1-400)"
 
-// DLG400_TRACK_INFO_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG400_TRACK_INFO_000 : track properties additions; slot 1 window caption; slot 2 tuning library label; slots 3-4 hints of its add and remove buttons; slot 5 banjo box; slots 6-9 the library's error messages; slot 10 removal question (%s the tuning)
 DLG400_TRACK_INFO_000
 "Propriétés de la piste"
+"&Bibliothèque d'accordages"
+"Ajouter cet accordage"
+"Supprimer cet accordage"
+"Spécificité de la 5e corde du ban&jo"
+"Cet accordage est déjà dans la bibliothèque."
+"Veuillez donner un nom à cet accordage."
+"Un accordage de ce nom existe déjà."
+"Veuillez sélectionner un accordage."
+"Supprimer l'accordage %s de la bibliothèque ?"
 
 // DLG400_TREMOLOBAR_000 : tremolo-bar dialog; slot 1 window caption; slot 2 kind prompt; slots 3-8 the six tremolo-bar kinds
 DLG400_TREMOLOBAR_000
@@ -541,24 +551,24 @@ DLG_PASTE_000
 DLG_PREF_000
 "Préférences"
 
-// DLG_PROP_000 : slot 1 window caption; slot 25 string count locked message
+// DLG_PROP_000 : track properties; slot 1 window caption; slots 2-8 labels (name, colour, strings, tuning, capo, frets, twelve strings); slots 9-12 hints of the listen buttons and of the buttons that step every string; slot 13 the question asked when the tuning changed on a track with notes; slots 14-15 hints of a string's step buttons; slot 16 label of the row that acts on every string; slot 25 string count locked message; slot 26 tuning library write failure (%s the file); slot 27 refused tuning name
 DLG_PROP_000
 "Propriétés de la piste"
--
--
--
--
--
--
--
--
--
--
--
--
--
--
--
+"&Nom de la piste"
+"Co&uleur"
+"Cor&des"
+"Acco&rdage"
+"&Capodastre"
+"Nb de &frettes"
+"&12 cordes"
+"Écouter cette corde"
+"Écouter toutes les cordes"
+"Monter toutes les cordes d'un demi-ton"
+"Descendre toutes les cordes d'un demi-ton"
+"Les cordes de cette piste ont changé. Garder la hauteur des notes (Oui) ou garder leurs frettes (Non) ?"
+"Monter d'un demi-ton"
+"Descendre d'un demi-ton"
+"Toutes"
 -
 -
 -
@@ -568,6 +578,8 @@ DLG_PROP_000
 -
 -
 "Le nombre de cordes de cette piste ne peut pas être modifié."
+"La bibliothèque d'accordages %s ne peut pas être écrite : la modification n'est pas conservée."
+"Un nom d'accordage compte au plus 50 caractères, sans = ni retour à la ligne, et ne commence pas par [, ; ou #."
 
 // DLG_PRT_000 : slot 1 window caption; slot 2 all pages; slot 3 page range; slot 4 printer setup button
 DLG_PRT_000

@@ -8,19 +8,19 @@
 
 namespace tablo {
 
-namespace {
-
-std::string_view Trim(std::string_view s) {
+std::string_view TrimBlanks(std::string_view s) {
     const auto blank = [](char c) { return c == ' ' || c == '\t'; };
     while (!s.empty() && blank(s.front())) s.remove_prefix(1);
     while (!s.empty() && blank(s.back())) s.remove_suffix(1);
     return s;
 }
 
+namespace {
+
 // A whole (blank-trimmed) text as an int32 in the given base; nothing otherwise. A colour may
 // also be written unsigned, up to 0xFFFFFFFF.
 std::optional<std::int32_t> ToInt(std::string_view s, int base = 10, bool colour = false) {
-    s = Trim(s);
+    s = TrimBlanks(s);
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
     std::int64_t v = 0;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v, base);
@@ -68,17 +68,17 @@ void IniFile::Parse(std::string_view bytes) {
         start = end + 1;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
 
-        const std::string_view trimmed = Trim(line);
+        const std::string_view trimmed = TrimBlanks(line);
         const size_t close = trimmed.find(']');
         if (!trimmed.empty() && trimmed.front() == '[' && close != std::string_view::npos) {
-            sections_.push_back(Section{true, std::string(Trim(trimmed.substr(1, close - 1))), std::string(line), {}});
+            sections_.push_back(Section{true, std::string(TrimBlanks(trimmed.substr(1, close - 1))), std::string(line), {}});
             continue;
         }
         Line l{std::string(line), {}, {}};
         const size_t eq = line.find('=');
         const bool comment = !trimmed.empty() && (trimmed.front() == ';' || trimmed.front() == '#');
-        if (!comment && eq != std::string_view::npos && !Trim(line.substr(0, eq)).empty()) {
-            l.key = std::string(Trim(line.substr(0, eq)));
+        if (!comment && eq != std::string_view::npos && !TrimBlanks(line.substr(0, eq)).empty()) {
+            l.key = std::string(TrimBlanks(line.substr(0, eq)));
             l.value = std::string(line.substr(eq + 1));
         }
         sections_.back().lines.push_back(std::move(l));
@@ -136,7 +136,7 @@ bool IniFile::GetBool(std::string_view section, std::string_view key, bool def) 
     const auto v = Find(section, key);
     if (!v) return def;
     if (const auto i = ToInt(*v)) return *i != 0;
-    const std::string_view t = Trim(*v);
+    const std::string_view t = TrimBlanks(*v);
     if (t == "true" || t == "True" || t == "TRUE") return true;
     if (t == "false" || t == "False" || t == "FALSE") return false;
     return def;
@@ -145,7 +145,7 @@ bool IniFile::GetBool(std::string_view section, std::string_view key, bool def) 
 std::int32_t IniFile::GetColor(std::string_view section, std::string_view key, std::int32_t def) const {
     const auto v = Find(section, key);
     if (!v) return def;
-    const std::string_view t = Trim(*v);
+    const std::string_view t = TrimBlanks(*v);
     if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) return ToInt(t.substr(2), 16, true).value_or(def);
     if (t.size() > 1 && t[0] == '$') return ToInt(t.substr(1), 16, true).value_or(def);
     return ToInt(t, 10, true).value_or(def);
@@ -167,7 +167,7 @@ void IniFile::SetString(std::string_view section, std::string_view key, std::str
     }
     // Before the blank lines that close the section, so that the file keeps its spacing.
     auto at = s->lines.end();
-    while (at != s->lines.begin() && Trim((at - 1)->text).empty()) --at;
+    while (at != s->lines.begin() && TrimBlanks((at - 1)->text).empty()) --at;
     s->lines.insert(at, std::move(line));
 }
 

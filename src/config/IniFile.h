@@ -8,6 +8,9 @@
 
 namespace tablo {
 
+// A text without the blanks and tabs around it, as the file's keys and numbers are read.
+std::string_view TrimBlanks(std::string_view s);
+
 // An INI text file kept line by line, so that whatever the program does not own (other sections,
 // other keys, comments, blank lines) is written back exactly where and as it was.
 //

@@ -66,6 +66,8 @@ constexpr SlotMessage kMessages[] = {
     {"GENE400_000", 15, "Gene-GarderMesureVisible"},
     {"GENE400_000", 16, "Gene-FontTX"},
     {"DLG_PROP_000", 25, "Prop-PeutPasChangerDeNbDeCordes"},
+    {"DLG_PROP_000", 26, "Prop-BibliothequeNonEcrite"},
+    {"DLG_PROP_000", 27, "Prop-NomAccordageIncorrect"},
     {"DLG_IMPM_000", 10, "MidiImp-RecherchePiste"},
     {"DLG_IMPM_000", 11, "MidiImp-NonPrecise"},
     {"DLG_IMPM_000", 12, "MidiImp-LecturePiste"},

@@ -6,19 +6,27 @@
 
 namespace tablo {
 
-std::vector<MessagePreview> NotesSuccessives(const cPiste& piste, const std::vector<int>& hauteurs, int ecart, int duree) {
+std::vector<MessagePreview> MessagesNotes(const cPiste& piste, const std::vector<NoteEcoute>& notes) {
     std::vector<MessagePreview> messages;
     const int canal = CanalPrincipal(piste);
-    std::int64_t debut = 0;
-    for (int h : hauteurs) {
-        const std::uint8_t touche = Octet7(h);
-        messages.push_back({debut, Statut(NoteOn, canal), touche, 127});
-        messages.push_back({debut + duree, Statut(NoteOff, canal), touche, 50});
-        debut += ecart;
+    for (const NoteEcoute& n : notes) {
+        const std::uint8_t touche = Octet7(n.Hauteur);
+        messages.push_back({n.Debut, Statut(NoteOn, canal), touche, 127});
+        messages.push_back({n.Debut + n.Duree, Statut(NoteOff, canal), touche, 50});
     }
     std::stable_sort(messages.begin(), messages.end(),
                      [](const MessagePreview& a, const MessagePreview& b) { return a.Tick < b.Tick; });
     return messages;
+}
+
+std::vector<MessagePreview> NotesSuccessives(const cPiste& piste, const std::vector<int>& hauteurs, int ecart, int duree) {
+    std::vector<NoteEcoute> notes;
+    std::int64_t debut = 0;
+    for (int h : hauteurs) {
+        notes.push_back({h, debut, duree});
+        debut += ecart;
+    }
+    return MessagesNotes(piste, notes);
 }
 
 std::vector<int> CordesAVide(const cPiste& piste) {

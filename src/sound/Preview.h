@@ -14,6 +14,16 @@ struct MessagePreview {
     std::uint8_t Statut = 0, Donnee1 = 0, Donnee2 = 0;
 };
 
+// A note of a preview: its pitch, when it starts and how long it lasts, in ticks.
+struct NoteEcoute {
+    int Hauteur = 0;
+    std::int64_t Debut = 0;
+    int Duree = 0;
+};
+
+// The notes on the track's main channel (note-on velocity 127, note-off 50), sorted by time.
+std::vector<MessagePreview> MessagesNotes(const cPiste& piste, const std::vector<NoteEcoute>& notes);
+
 // The pitches one after the other on the track's main channel, `ecart` ticks apart, each held
 // `duree` ticks (note-on velocity 127, note-off 50), sorted by time.
 std::vector<MessagePreview> NotesSuccessives(const cPiste& piste, const std::vector<int>& hauteurs, int ecart, int duree);

@@ -42,10 +42,15 @@ TEST(BaseFolder, SeedingKeepsTheUsersOwnFiles) {
     const test::DossierTemporaire temporaire;
     const fs::path& base = temporaire.Dossier();
     fs::create_directories(base / "txl");
+    fs::create_directories(base / "data");
     std::ofstream(base / "txl" / "English.txl") << "mine";
+    std::ofstream(base / "data" / "Tunings.dat") << "[Tunings 6]\nMine=40,45,50,55,59,64\n";
     PeuplerDossierBase(base.string(), TABLO_SHARE);
     std::ifstream mien(base / "txl" / "English.txl");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(mien), {}), "mine");
+    std::ifstream accordages(base / "data" / "Tunings.dat");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(accordages), {}), "[Tunings 6]\nMine=40,45,50,55,59,64\n")
+        << "the user's tuning library stays";
     EXPECT_TRUE(fs::exists(base / "txl" / "Français.txl"));
 }
 
@@ -69,6 +74,7 @@ TEST(BaseFolder, AnInstalledProgramKeepsItsFilesInTheHomeFolder) {
     PeuplerDossierBase(base, partage);
     EXPECT_TRUE(fs::is_regular_file(fs::path(base) / "txl" / "English.txl"));
     EXPECT_TRUE(fs::is_regular_file(fs::path(base) / "txi" / "General MIDI.txi"));
+    EXPECT_TRUE(fs::is_regular_file(fs::path(base) / "data" / "Tunings.dat")) << "the shipped tuning library";
     EXPECT_FALSE(fs::exists(fs::path(base) / "fonts"));
     EXPECT_EQ(CreerDossiers(base), std::nullopt);
 }

@@ -12,6 +12,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 for f in bin/tablomatic \
          share/tablomatic/txl/English.txl share/tablomatic/txl/Français.txl "share/tablomatic/txi/General MIDI.txi" \
+         share/tablomatic/data/Tunings.dat \
          share/tablomatic/fonts/emmentaler-20.otf \
          share/applications/tablomatic.desktop share/mime/packages/tablomatic.xml \
          share/icons/hicolor/scalable/apps/tablomatic.svg share/icons/hicolor/48x48/apps/tablomatic.png; do

@@ -69,6 +69,7 @@ bool runBarCommand(SongDocument& doc, CommandHost& host, const Command& c) {
     case BarMarker: return editor.EditerMarker();
     case TrackAdd: return editor.AjouterPiste();
     case TrackRemove: return editor.SupprimerPisteCourante();
+    case TrackProperties: return editor.ProprietesPiste();
     case BarTempo: return editor.ChangerTempo();
     case MarkerList: return editor.ListerMarkers();
     case BarGoTo: return goToBar(doc, dialogs);

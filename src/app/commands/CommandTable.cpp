@@ -153,7 +153,7 @@ constexpr Command kEdition[] = {
     row("Edition_Copier", L::Edition, "C&opy", "Copy", "Ctrl+C", 0, F::Bar, BarCopy, R),
     row("Edition_Coller", L::Edition, "&Paste", "Paste", "Ctrl+V", 0, F::Bar, BarPaste, R),
     row("Edition_Inserer_MixTableChange", L::Edition, "Mix Table Change Event...", "Insert a Mix Table Change Event", "F10", 0, F::BeatEdit, BeatMixTable, R),
-    row("Track_Properties", L::Edition, "Properties...", "Track Properties", "F6", 0, F::Unbuilt, 0, R),
+    row("Track_Properties", L::Edition, "Properties...", "Track Properties", "F6", 0, F::Bar, TrackProperties, R),
     row("Track_Insert", L::Edition, "Add...", "New track", "Shift+Ctrl+Ins", 0, F::Bar, TrackAdd, R),
     row("Bar_Insert", L::Edition, "Insert", "", "Ctrl+Ins", 0, F::Bar, BarInsert, R),
     row("Bar_Clear", L::Edition, "Clear...", "", "", 0, F::Bar, BarClear, R),

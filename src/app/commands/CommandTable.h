@@ -52,7 +52,7 @@ enum WindowOp { WindowSwapPanels, WindowAbout, WindowSpeedTrainer };
 enum ToolOp { ToolCheckDurations, ToolRedecouper, ToolCompleterReduire };
 enum BarOp {
     BarInsert, BarClear, BarCut, BarCopy, BarPaste, BarTimeSignature, BarKeySignature, BarRepeatOpen, BarRepeatClose,
-    BarEndings, BarDouble, BarMarker, TrackAdd, TrackRemove, BarTempo, MarkerList, BarGoTo, SongInformation
+    BarEndings, BarDouble, BarMarker, TrackAdd, TrackRemove, BarTempo, MarkerList, BarGoTo, SongInformation, TrackProperties
 };
 
 // Bits of `Command::flags`.

@@ -418,8 +418,44 @@ std::optional<ChoixNouvellePiste> QtMeasureDialogs::NouvellePiste() {
                               static_cast<PositionPiste>(where->currentIndex())};
 }
 
-// Only the track properties dialog asks it, and that dialog answers Cancel until it is built.
-Reponse QtMeasureDialogs::GarderHauteurs() { return Reponse::Annuler; }
+std::optional<ChoixPiste> QtMeasureDialogs::trackProperties(const ChoixPiste& depart, TypePiste type, bool added) {
+    TrackDialogContext context = trackContext_ ? trackContext_() : TrackDialogContext{};
+    // A track being added is not in the song yet: there is no track to show the colour on.
+    if (added) context.showColour = nullptr;
+    const auto showColour = context.showColour;
+    std::optional<ChoixPiste> choice;
+    if (type == TypePiste::Batterie) {
+        TFPisteProprietesBat d(depart, std::move(context), !added, parent_);
+        if (d.exec() == QDialog::Accepted) choice = d.Choix();
+    } else {
+        TFPisteProprietes d(depart, std::move(context), added, parent_);
+        if (d.exec() == QDialog::Accepted) choice = d.Choix();
+    }
+    if (parent_) parent_->activateWindow();
+    // The preview ends with the dialog: the chosen colour is the editor's to give, inside its undo
+    // step, so that undoing brings back the colour the track had before.
+    if (choice && choice->Couleur != depart.Couleur && showColour) showColour(depart.Couleur);
+    return choice;
+}
+
+ChoixPiste QtMeasureDialogs::ProprietesNouvellePiste(const ChoixPiste& depart, TypePiste type) {
+    // Cancel is disabled: only OK closes the dialog.
+    return trackProperties(depart, type, true).value_or(depart);
+}
+
+std::optional<ChoixPiste> QtMeasureDialogs::ProprietesPiste(const ChoixPiste& depart, TypePiste type) {
+    return trackProperties(depart, type, false);
+}
+
+Reponse QtMeasureDialogs::GarderHauteurs() {
+    const QString question = dialogText(
+        "DLG_PROP_000", 13, "The strings of this track have changed. Keep the pitch of its notes (Yes), or keep their frets (No)?");
+    switch (ShowMessageBox(question.toStdString(), TypeMessage::Confirmation, Boutons::OuiNonAnnuler, Bouton::Oui)) {
+    case Bouton::Oui: return Reponse::Oui;
+    case Bouton::Non: return Reponse::Non;
+    default: return Reponse::Annuler;
+    }
+}
 
 void QtMeasureDialogs::Erreur(std::string_view cle, const std::string& valeur) {
     ShowMessageBox(withValue(Translate(cle), valeur).toStdString(), TypeMessage::Erreur);

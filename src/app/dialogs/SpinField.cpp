@@ -19,12 +19,12 @@ int SpinRepeat::Appuyer(int valeur, int sens) {
 
 int SpinRepeat::Repeter(int valeur) {
     ++repetitions_;
-    return Borner(valeur + sens_ * (repetitions_ >= 30 ? 3 : 1));
+    return Borner(valeur + sens_ * (repetitions_ >= schedule_.bigStepFrom ? schedule_.bigStep : 1));
 }
 
 int SpinRepeat::Delai() const {
-    if (repetitions_ == 0) return 300;
-    return repetitions_ < 10 ? 100 : 50;
+    if (repetitions_ == 0) return schedule_.first;
+    return repetitions_ < schedule_.fasterAfter ? schedule_.fast : schedule_.faster;
 }
 
 // ---------------------------------------------------------------- the field

@@ -7,12 +7,27 @@
 
 namespace tablo {
 
-// How a held spin button repeats: the first repeat after 300 ms, then every 100 ms, every 50 ms
-// after the tenth repeat, and three at a time from the thirtieth on. The value never leaves the
-// field's range.
+// When a held button repeats and by how much: the first repeat after `first` ms, then every
+// `fast` ms, every `faster` ms after repeat number `fasterAfter`, and `bigStep` at a time from
+// repeat number `bigStepFrom` on.
+struct RepeatSchedule {
+    int first = 300;
+    int fast = 100;
+    int faster = 50;
+    int fasterAfter = 10;
+    int bigStepFrom = 30;
+    int bigStep = 3;
+};
+
+// The tuning of a string repeats more slowly, so that a held button can still stop on a note.
+inline constexpr RepeatSchedule TuningRepeat{300, 200, 150, 10, 30, 2};
+
+// How a held spin button repeats (by default: the first repeat after 300 ms, then every 100 ms,
+// every 50 ms after the tenth repeat, and three at a time from the thirtieth on). The value never
+// leaves the field's range.
 class SpinRepeat {
 public:
-    SpinRepeat(int min, int max) : min_(min), max_(max) {}
+    SpinRepeat(int min, int max, RepeatSchedule schedule = {}) : min_(min), max_(max), schedule_(schedule) {}
     // The button went down: one step of 1 at once. `sens` is +1 (up) or -1 (down).
     int Appuyer(int valeur, int sens);
     // The timer fired: the next repeated value.
@@ -24,6 +39,7 @@ public:
 private:
     int Borner(int v) const { return v < min_ ? min_ : v > max_ ? max_ : v; }
     int min_, max_;
+    RepeatSchedule schedule_;
     int sens_ = 1;
     int repetitions_ = 0;
 };

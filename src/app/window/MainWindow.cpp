@@ -39,6 +39,7 @@
 #include "config/Language.h"
 #include "config/MessageBox.h"
 #include "config/Settings.h"
+#include "config/TuningLibrary.h"
 #include "model/Text.h"
 #include "sound/GenerateurCanaux.h"
 
@@ -325,6 +326,7 @@ void MainWindow::ErreurSortie(const std::string& message) { ShowMessageBox(messa
 
 void MainWindow::createCommands() {
     measureDialogs_ = std::make_unique<QtMeasureDialogs>(this, [this] { return doc_->song().NbMesures(); });
+    measureDialogs_->setTrackContext([this] { return trackDialogContext(); });
     editDialogs_ = std::make_unique<QtEditDialogs>(this, *doc_, [this](const std::vector<int>& notes) {
         // A chord sounds as a quick strum, at the tempo the chord editor listens at.
         const cPiste* piste = doc_->song().Piste(doc_->song().Curseur.Piste);
@@ -373,6 +375,11 @@ void MainWindow::createCommands() {
     ligne->addStretch(1);
     menus_->effectsBar()->setMovable(false);
     menus_->trackBar()->setMovable(false);
+    // A click on the name of the cursor's track in the mixer opens that track's properties.
+    connect(mixer_, &MixerPanel::trackPropertiesRequested, this, [this](int piste) {
+        if (piste != doc_->song().Curseur.Piste) DeplacerCurseur(*doc_, Groupe::Pistes, Sens::AllerA, piste);
+        commands_->action("Track_Properties")->trigger();
+    });
     connect(scoreArea_->view(), &ScoreView::contextMenuWanted, this,
             [this](const QPoint& at) { menus_->scorePopup()->popup(at); });
     connect(scoreArea_->view(), &ScoreView::beatDoubleClicked, this, [this] {
@@ -384,6 +391,31 @@ void MainWindow::createCommands() {
     menus_->rebuildMarkers(doc_->song());
     menus_->rebuildLanguages(reglages().Config.PatcheLangue);
     menus_->syncToolbarChecks();
+}
+
+TrackDialogContext MainWindow::trackDialogContext() {
+    TrackDialogContext context;
+    const cPartition& song = doc_->song();
+    context.libraryPath = TuningLibraryPath(session_.Base());
+    const cMesure* m = song.Mesure(song.Curseur.Mesure);
+    context.flats = m && m->Tonalite < 0;
+    const int piste = song.Curseur.Piste;
+    context.showColour = [this, piste](std::int32_t colour) {
+        if (cPiste* t = doc_->song().Piste(piste)) t->Couleur = colour;
+        mixer_->refresh();
+        scoreArea_->view()->update();
+    };
+    context.play = [this](const std::vector<PreviewNote>& notes) {
+        const cPiste* t = doc_->song().Piste(doc_->song().Curseur.Piste);
+        if (!t) return;
+        std::vector<NoteEcoute> ecoute;
+        for (const PreviewNote& n : notes) ecoute.push_back({n.pitch, n.start, n.length});
+        playPreview(120, MessagesNotes(*t, ecoute));
+    };
+    context.stopPlaying = [this] {
+        playback_->player().ArreterPreview(doc_->song(), doc_->song().Curseur.Piste);
+    };
+    return context;
 }
 
 void MainWindow::restoreToolbars() {

@@ -19,6 +19,7 @@ namespace tablo {
 
 class CommandActions;
 class QtMeasureDialogs;
+struct TrackDialogContext;
 class QtEditDialogs;
 class MainMenus;
 class MixerPanel;
@@ -90,6 +91,8 @@ private:
     void toolbarCommand(const Command& command);
     void swapPanels();
     void playFromMarker(int marker);
+    // What the track properties dialogs open with: the library, the key, the colour preview.
+    TrackDialogContext trackDialogContext();
     // Switches the language patch and shows every text of the window in it at once.
     void switchLanguage(const std::string& name);
     void applyTexts();

@@ -9,29 +9,36 @@
 namespace tablo::test {
 namespace {
 
-// The held button: 300 ms to the first repeat, 100 ms up to the tenth, 50 ms after; steps of 3 from
-// the thirtieth repeat on.
-TEST(SpinRepeatSchedule, SpeedsUpAndStepsByThree) {
-    SpinRepeat r(1, 10000);
-    int v = r.Appuyer(100, 1);
-    EXPECT_EQ(v, 101);
-    EXPECT_EQ(r.Delai(), 300);
-    std::vector<int> delais, pas;
-    for (int n = 1; n <= 32; ++n) {
-        const int avant = v;
-        v = r.Repeter(v);
-        pas.push_back(v - avant);
-        delais.push_back(r.Delai());
+// The held button: 300 ms to the first repeat, then the schedule's two paces and its larger step.
+// A string's tuning repeats more slowly (200 then 150 ms) and goes two semitones at a time.
+TEST(SpinRepeatSchedule, SpeedsUpAndTakesLargerSteps) {
+    struct Cas {
+        RepeatSchedule schedule;
+        int fast, faster, bigStep;
+    };
+    for (const Cas& c : {Cas{RepeatSchedule{}, 100, 50, 3}, Cas{TuningRepeat, 200, 150, 2}}) {
+        SCOPED_TRACE(c.fast);
+        SpinRepeat r(1, 10000, c.schedule);
+        int v = r.Appuyer(100, 1);
+        EXPECT_EQ(v, 101);
+        EXPECT_EQ(r.Delai(), 300);
+        std::vector<int> delais, pas;
+        for (int n = 1; n <= 32; ++n) {
+            const int avant = v;
+            v = r.Repeter(v);
+            pas.push_back(v - avant);
+            delais.push_back(r.Delai());
+        }
+        for (int n = 1; n <= 32; ++n) {
+            const auto i = static_cast<size_t>(n - 1);
+            EXPECT_EQ(delais[i], n < 10 ? c.fast : c.faster) << "after repeat " << n;
+            EXPECT_EQ(pas[i], n < 30 ? 1 : c.bigStep) << "repeat " << n;
+        }
+        // Going down, a new press starts the schedule again.
+        EXPECT_EQ(r.Appuyer(v, -1), v - 1);
+        EXPECT_EQ(r.Delai(), 300);
+        EXPECT_EQ(r.Repeter(v - 1), v - 2);
     }
-    for (int n = 1; n <= 32; ++n) {
-        const auto i = static_cast<size_t>(n - 1);
-        EXPECT_EQ(delais[i], n < 10 ? 100 : 50) << "after repeat " << n;
-        EXPECT_EQ(pas[i], n < 30 ? 1 : 3) << "repeat " << n;
-    }
-    // Going down, a new press starts the schedule again.
-    EXPECT_EQ(r.Appuyer(v, -1), v - 1);
-    EXPECT_EQ(r.Delai(), 300);
-    EXPECT_EQ(r.Repeter(v - 1), v - 2);
 }
 
 // Holding the up button of a start tempo for long reaches 999 and stays there; down stops at 1.

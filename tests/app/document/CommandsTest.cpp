@@ -336,7 +336,7 @@ TEST_F(CommandsTest, EditCommandsChangeTheBeatShowTheirStateAndWaitWhilePlaying)
     doc.setPlaying(false);
     EXPECT_TRUE(run("Edition_Annuler"));
     EXPECT_FALSE(song().NoteCourante()->Effets && song().NoteCourante()->Effets->Harmonic == 22);
-    EXPECT_FALSE(commandState(doc, *findCommand("Track_Properties")).enabled) << "its window does not exist yet";
+    EXPECT_FALSE(commandState(doc, *findCommand("Aide_Index")).enabled) << "its window does not exist yet";
 }
 
 // Dialogs that answer as a user would and say which of them opened.

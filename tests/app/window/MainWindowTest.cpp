@@ -6,15 +6,18 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
+#include <QPushButton>
 #include <QToolButton>
 
 #include <filesystem>
 
 #include "app/BaseFolder.h"
+#include "app/dialogs/TrackDialog.h"
 #include "app/document/Session.h"
 #include "app/window/CommandActions.h"
 #include "app/window/MainMenus.h"
 #include "app/window/MainWindow.h"
+#include "app/window/MixerPanel.h"
 #include "app/window/ScoreArea.h"
 #include "app/window/ScoreView.h"
 #include "config/Config.h"
@@ -202,6 +205,39 @@ TEST_F(Fenetre, AClickOnTheTitlePaneOpensTheScoreInformation) {
     QTest::mouseClick(pane, Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(titre, QString::fromStdString("Score Information"));
+}
+
+// F6 and a click on the cursor's track in the mixer open its properties; the colour shows on the
+// track while the dialog is open.
+TEST_F(Fenetre, F6AndTheMixerOpenTheTrackProperties) {
+    const std::int32_t avant = song().Piste(1)->Couleur;
+    std::int32_t pendant = -1;
+    QTimer::singleShot(200, [&] {
+        auto* d = qobject_cast<TFPisteProprietes*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr) << "F6 opens the instrument track's dialog";
+        d->Name->setText("Lead");
+        emit d->Couleur->activated(12);  // blue
+        pendant = song().Piste(1)->Couleur;
+        QTest::mouseClick(d->BoutonOK, Qt::LeftButton);
+    });
+    QTest::keyClick(vue(), Qt::Key_F6);
+    QApplication::processEvents();
+    EXPECT_EQ(pendant, 0xFF0000);
+    EXPECT_EQ(song().Piste(1)->Nom, "Lead");
+    EXPECT_EQ(song().Piste(1)->Couleur, 0xFF0000);
+    ASSERT_NE(avant, 0xFF0000);
+
+    QTimer::singleShot(200, [&] {
+        auto* d = qobject_cast<TFPisteProprietes*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr) << "the mixer's request opens the same dialog";
+        emit d->Couleur->activated(10);  // lime
+        pendant = song().Piste(1)->Couleur;
+        QTest::mouseClick(d->BoutonAnnuler, Qt::LeftButton);
+    });
+    emit fenetre_->findChild<MixerPanel*>("TableMixage")->trackPropertiesRequested(1);
+    QApplication::processEvents();
+    EXPECT_EQ(pendant, 0x00FF00);
+    EXPECT_EQ(song().Piste(1)->Couleur, 0xFF0000) << "Cancel gives the colour back";
 }
 
 TEST_F(Fenetre, SingleLetterShortcutsActOnTheScore) {

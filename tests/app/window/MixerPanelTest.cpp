@@ -3,10 +3,12 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/dialogs/TrackDialog.h"
 #include "app/document/Session.h"
 #include "app/window/MainWindow.h"
 #include "app/window/MixerPanel.h"
@@ -113,8 +115,16 @@ TEST_F(Mixage, ClickingANumberSelectsTheTrack) {
     EXPECT_EQ(song().Curseur.Piste, 3);
     int proprietes = 0;
     QObject::connect(mixer_, &MixerPanel::trackPropertiesRequested, [&](int piste) { proprietes = piste; });
+    bool ouvert = false;
+    QTimer::singleShot(200, [&] {
+        if (auto* d = qobject_cast<TrackDialogBase*>(QApplication::activeModalWidget())) {
+            ouvert = true;
+            d->reject();
+        }
+    });
     Clic(3, TMixList::mNomPiste);
     EXPECT_EQ(proprietes, 3) << "the current track's row asks for its properties";
+    EXPECT_TRUE(ouvert) << "and the window opens them";
 }
 
 // A wide gauge takes the mouse's position: at its far end it stores 16 in both channel entries.
