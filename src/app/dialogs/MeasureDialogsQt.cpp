@@ -1,7 +1,6 @@
 #include "app/dialogs/MeasureDialogsQt.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -14,6 +13,7 @@
 
 #include <array>
 
+#include "app/dialogs/ColourList.h"
 #include "app/dialogs/FormDialog.h"
 #include "app/dialogs/MarkerListDialog.h"
 #include "app/dialogs/ScoreInfoDialog.h"
@@ -78,10 +78,6 @@ QString withValue(const std::string& text, const std::string& value) {
     return QString::fromStdString(Remplacer(text, value));
 }
 
-// 0x00BBGGRR, the song's colours, to and from Qt.
-QColor toQColor(std::int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-std::int32_t fromQColor(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
-
 }  // namespace
 
 QtMeasureDialogs::QtMeasureDialogs(QWidget* parent, std::function<int()> measureCount)
@@ -144,6 +140,7 @@ std::optional<ChoixCollage> QtMeasureDialogs::Coller(int nbMesures, bool plusieu
     d.addWide(question);
     SpinField* times = d.numberField(1, std::max(1, limites.AuCurseur), 1);
     times->setObjectName("NbPasting");
+    times->setRepeatSchedule(PasteCountRepeat);
     narrow(times, 4);
     d.addRow(dialogText("DLG_PASTE_000", 4, "Number of pasting"), pair(&d, times, QString(), nullptr));
     const std::array<QRadioButton*, 3> where = {
@@ -315,16 +312,9 @@ std::optional<ChoixMarker> QtMeasureDialogs::MarkerMesure(const ChoixMarker* act
     edit->setMaxLength(100);
     edit->setMinimumWidth(240);
     d.addRow(dialogText("DLG300_MARKERS_000", 4, "Name:"), edit);
-    QColor colour = toQColor(actuel ? actuel->Couleur : 255);
-    auto* swatch = ParentOwned<QPushButton>(&d);
-    swatch->setObjectName("Couleur");
-    const auto paint = [swatch](const QColor& c) { swatch->setStyleSheet("background-color: " + c.name()); };
-    paint(colour);
-    QObject::connect(swatch, &QPushButton::clicked, &d, [&] {
-        const QColor chosen = QColorDialog::getColor(colour, &d);
-        if (chosen.isValid()) paint(colour = chosen);
-    });
-    d.addRow(dialogText("DLG300_MARKERS_000", 5, "Color:"), swatch);
+    auto* colours = ParentOwned<ColourList>(&d, actuel ? actuel->Couleur : 255);
+    colours->setObjectName("Couleur");
+    d.addRow(dialogText("DLG300_MARKERS_000", 5, "Color:"), colours);
     int chosenBar = mesure;
     d.setCheck([&]() -> QWidget* {
         if (!mesureEditable) return nullptr;
@@ -339,7 +329,7 @@ std::optional<ChoixMarker> QtMeasureDialogs::MarkerMesure(const ChoixMarker* act
         edit->selectAll();
     }
     if (!d.run()) return std::nullopt;
-    return ChoixMarker{Utf8VersCp1252(edit->text().toStdString()), fromQColor(colour), chosenBar};
+    return ChoixMarker{Utf8VersCp1252(edit->text().toStdString()), colours->colour(), chosenBar};
 }
 
 void QtMeasureDialogs::Markers(ListeMarkers& liste) {

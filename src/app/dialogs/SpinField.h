@@ -21,6 +21,8 @@ struct RepeatSchedule {
 
 // The tuning of a string repeats more slowly, so that a held button can still stop on a note.
 inline constexpr RepeatSchedule TuningRepeat{300, 200, 150, 10, 30, 2};
+// The paste count steps one at a time, every 130 ms, so that a held button can stop on a count.
+inline constexpr RepeatSchedule PasteCountRepeat{300, 130, 130, 10, 1000000, 1};
 
 // How a held spin button repeats (by default: the first repeat after 300 ms, then every 100 ms,
 // every 50 ms after the tenth repeat, and three at a time from the thirtieth on). The value never
@@ -35,6 +37,7 @@ public:
     // Milliseconds until the timer fires next.
     int Delai() const;
     void DefinirBornes(int min, int max) { min_ = min, max_ = max; }
+    void DefinirCadence(RepeatSchedule schedule) { schedule_ = schedule; }
 
 private:
     int Borner(int v) const { return v < min_ ? min_ : v > max_ ? max_ : v; }
@@ -54,6 +57,8 @@ public:
     SpinField(int min, int max, QWidget* parent = nullptr);
 
     void setRange(int min, int max);
+    // How a held button repeats, when not the common way.
+    void setRepeatSchedule(RepeatSchedule schedule) { repeat_.DefinirCadence(schedule); }
     int minimum() const { return min_; }
     int maximum() const { return max_; }
     QString text() const { return edit_->text(); }

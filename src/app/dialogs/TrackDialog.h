@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/dialogs/ColourList.h"
 #include "app/dialogs/FormDialog.h"
 #include "app/dialogs/SpinField.h"
 #include "config/TuningLibrary.h"
@@ -42,28 +43,6 @@ struct TrackDialogContext {
     std::function<void(const std::vector<PreviewNote>&)> play;
     // Ends a preview: stops the player's timers, silences the port, restores the tempo.
     std::function<void()> stopPlaying;
-};
-
-// The colour choice: swatches without names, ending in a custom colour that opens the system's
-// colour picker. Colours are 0x00BBGGRR.
-class ColourList : public QComboBox {
-    Q_OBJECT
-public:
-    explicit ColourList(std::int32_t colour, QWidget* parent = nullptr);
-    std::int32_t colour() const { return colour_; }
-    void setColour(std::int32_t colour);
-    // Replaces the system colour picker (tests).
-    void setPicker(std::function<std::optional<std::int32_t>(std::int32_t)> picker) { picker_ = std::move(picker); }
-
-signals:
-    void colourChosen(std::int32_t colour);
-
-private:
-    void chosen(int index);
-    int customIndex() const { return count() - 1; }
-
-    std::int32_t colour_;
-    std::function<std::optional<std::int32_t>(std::int32_t)> picker_;
 };
 
 // What the instrument and drum versions share: the name, the colour with its live preview, and

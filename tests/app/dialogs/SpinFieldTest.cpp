@@ -10,13 +10,14 @@ namespace tablo::test {
 namespace {
 
 // The held button: 300 ms to the first repeat, then the schedule's two paces and its larger step.
-// A string's tuning repeats more slowly (200 then 150 ms) and goes two semitones at a time.
+// A string's tuning repeats more slowly (200 then 150 ms) and goes two semitones at a time; the
+// paste count keeps 130 ms and steps of one.
 TEST(SpinRepeatSchedule, SpeedsUpAndTakesLargerSteps) {
     struct Cas {
         RepeatSchedule schedule;
         int fast, faster, bigStep;
     };
-    for (const Cas& c : {Cas{RepeatSchedule{}, 100, 50, 3}, Cas{TuningRepeat, 200, 150, 2}}) {
+    for (const Cas& c : {Cas{RepeatSchedule{}, 100, 50, 3}, Cas{TuningRepeat, 200, 150, 2}, Cas{PasteCountRepeat, 130, 130, 1}}) {
         SCOPED_TRACE(c.fast);
         SpinRepeat r(1, 10000, c.schedule);
         int v = r.Appuyer(100, 1);
