@@ -293,11 +293,17 @@ void PrechargerAccords(const cMesurePiste& cell) {
     for (const char* p = debut; p < fin; p += 64) __builtin_prefetch(p);
 }
 
+bool BeatVierge(const cAccord& b) {
+    if (b.Etat != AccordVide || b.Diagramme || b.Texte || (b.Effets && !b.Effets->EstVide()) || b.TableMix) return false;
+    return std::all_of(b.Notes.begin(), b.Notes.end(), [](const cNote& n) { return n.Genre == NoteAbsente; });
+}
+
 template <bool V4>
 void EcrireCellule(ByteWriter& out, const cMesurePiste& cell) {
     int n = cell.NbAccords();
-    // The trailing beat where the next input goes is not saved.
-    if (n > 1 && cell.Accords.back().Etat == AccordVide) --n;
+    // The trailing beat where the next input goes is not saved; an empty beat that carries
+    // something of the user's is theirs, and is.
+    if (n > 1 && BeatVierge(cell.Accords.back())) --n;
     RawWriter w = out.Room(4);
     w.I32(n);
     for (int k = 0; k < n; ++k) w = EcrireAccord<V4>(out, w, cell.Accords[static_cast<size_t>(k)]);

@@ -95,6 +95,31 @@ TEST(SongWriter, TrailingInputBeatIsNotSaved) {
     EXPECT_EQ(seulVide, Concat({Entier(1), {0x40, 0, 0, 0}}));
 }
 
+// A last beat that is still empty but carries something (a text, a chord, a dead note) is the
+// user's, not the input beat: it is saved, and saving what was read back gives the same bytes.
+TEST(SongWriter, ALastEmptyBeatThatCarriesSomethingIsSaved) {
+    const std::vector<std::function<void(cAccord&)>> porteurs = {
+        [](cAccord& b) { b.Texte.emplace().Texte = "rit."; },
+        [](cAccord& b) { b.Diagramme.emplace(); },
+        [](cAccord& b) { b.Notes[0].Genre = NoteMorte; },
+    };
+    for (size_t i = 0; i < porteurs.size(); ++i) {
+        SCOPED_TRACE(i);
+        cPartition s;
+        cMesurePiste& cell = *s.EditerCellule(1, 1);
+        AvecNotes(cell);
+        cell.InsererAccordApres(1);
+        s.InitialiserAccordVide(1, 1, 2);
+        porteurs[i](*cell.Accord(2));
+        ASSERT_EQ(cell.Accord(2)->Etat, AccordVide);
+        const std::vector<std::uint8_t> octets = EcrirePartition(s);
+        cPartition relu;
+        ASSERT_TRUE(LirePartition(octets, relu).ok);
+        EXPECT_EQ(relu.Cellule(1, 1)->NbAccords(), 2);
+        EXPECT_EQ(EcrirePartition(relu), octets);
+    }
+}
+
 TEST(SongWriter, BeatAndNoteFlagBytes) {
     struct Cas {
         const char* nom;
