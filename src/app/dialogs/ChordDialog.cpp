@@ -22,7 +22,7 @@
 
 #include <algorithm>
 
-#include "app/window/CommandActions.h"
+#include "app/dialogs/FormDialog.h"
 #include "config/Language.h"
 #include "config/MessageBox.h"
 #include "display/ChordDiagram.h"
@@ -43,7 +43,7 @@ enum Slot : int {
     SlotMonter, SlotDescendre, SlotUtilisateur, SlotFondamentale, SlotRenversement,
 };
 
-QString Texte(int slot, const char* defaut) { return languageSlot(kBloc, slot, defaut); }
+QString Texte(int slot, const char* defaut) { return dialogText(kBloc, slot, defaut); }
 QString QCp(const std::string& cp1252) { return QString::fromStdString(Cp1252VersUtf8(cp1252)); }
 QString QUtf(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
@@ -271,8 +271,8 @@ TFDiagramme::TFDiagramme(const OuvertureAccord& ouverture, std::function<void(co
     bas->addWidget(BoutonSon);
     bas->addStretch();
     auto* boutons = new QDialogButtonBox(this);
-    BT_OK = boutons->addButton(languageSlot("DLG_000", 1, "OK"), QDialogButtonBox::AcceptRole);
-    BT_Cancel = boutons->addButton(languageSlot("DLG_000", 2, "Cancel"), QDialogButtonBox::RejectRole);
+    BT_OK = boutons->addButton(dialogText("DLG_000", 1, "OK"), QDialogButtonBox::AcceptRole);
+    BT_Cancel = boutons->addButton(dialogText("DLG_000", 2, "Cancel"), QDialogButtonBox::RejectRole);
     BT_OK->setDefault(true);
     bas->addWidget(boutons);
     principal->addLayout(bas);

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/window/CommandActions.h"
+#include "app/dialogs/FormDialog.h"
 #include "app/window/ParentOwned.h"
 #include "config/Language.h"
 
@@ -21,7 +21,7 @@ QTreeWidgetItem* ElementProgramme(const ListeInstruments& liste, int n) {
 }  // namespace
 
 TFInstruments::TFInstruments(const ListeInstruments& liste, QWidget* parent) : QDialog(parent) {
-    setWindowTitle(languageSlot("DLG_INSTR_000", 1, "Choose an Instrument"));
+    setWindowTitle(dialogText("DLG_INSTR_000", 1, "Choose an Instrument"));
     auto pile = std::make_unique<QVBoxLayout>();
     arbre_ = ParentOwned<QTreeWidget>(this);
     arbre_->setHeaderHidden(true);
@@ -51,9 +51,9 @@ TFInstruments::TFInstruments(const ListeInstruments& liste, QWidget* parent) : Q
     }
     pile->addWidget(arbre_, 1);
     auto* boutons = ParentOwned<QDialogButtonBox>(this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    boutons->button(QDialogButtonBox::Ok)->setText(languageSlot("DLG_000", 1, "OK"));
+    boutons->button(QDialogButtonBox::Ok)->setText(dialogText("DLG_000", 1, "OK"));
     boutons->button(QDialogButtonBox::Ok)->setDefault(true);
-    boutons->button(QDialogButtonBox::Cancel)->setText(languageSlot("DLG_000", 2, "Cancel"));
+    boutons->button(QDialogButtonBox::Cancel)->setText(dialogText("DLG_000", 2, "Cancel"));
     connect(boutons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(arbre_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "app/window/CommandActions.h"
+#include "app/dialogs/FormDialog.h"
 #include "app/window/ParentOwned.h"
 #include "config/Language.h"
 #include "config/MessageBox.h"
@@ -20,7 +20,7 @@ constexpr const char* kBloc = "DLG400_TEMPO_000";
 }  // namespace
 
 TFTempo::TFTempo(int tempo, QWidget* parent) : QDialog(parent), tempo_(tempo) {
-    setWindowTitle(languageSlot(kBloc, 1, "Tempo"));
+    setWindowTitle(dialogText(kBloc, 1, "Tempo"));
     auto pile = std::make_unique<QVBoxLayout>();
     auto formulaire = std::make_unique<QFormLayout>();
     champ_ = ParentOwned<SpinField>(this, TempoMin, TempoMax);
@@ -28,14 +28,14 @@ TFTempo::TFTempo(int tempo, QWidget* parent) : QDialog(parent), tempo_(tempo) {
     champ_->upButton()->setObjectName("RenvUp");
     champ_->downButton()->setObjectName("RenvDown");
     champ_->setValue(tempo);
-    formulaire->addRow(languageSlot(kBloc, 2, "Beats per minute (1-400)"), champ_);
+    formulaire->addRow(dialogText(kBloc, 2, "Beats per minute (1-400)"), champ_);
     pile->addLayout(formulaire.release());
 
     auto* boutons = ParentOwned<QDialogButtonBox>(this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     ok_ = boutons->button(QDialogButtonBox::Ok);
-    ok_->setText(languageSlot("DLG_000", 1, "OK"));
+    ok_->setText(dialogText("DLG_000", 1, "OK"));
     ok_->setDefault(true);
-    boutons->button(QDialogButtonBox::Cancel)->setText(languageSlot("DLG_000", 2, "Cancel"));
+    boutons->button(QDialogButtonBox::Cancel)->setText(dialogText("DLG_000", 2, "Cancel"));
     connect(boutons, &QDialogButtonBox::accepted, this, [this] { Valider(); });
     connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     pile->addWidget(boutons);

@@ -3,18 +3,13 @@
 #include <QAction>
 #include <QWidget>
 
+#include "app/dialogs/FormDialog.h"
 #include "app/document/SongDocument.h"
 #include "app/window/CommandIcons.h"
 #include "app/window/ParentOwned.h"
 #include "config/Language.h"
 
 namespace tablo {
-
-QString languageSlot(std::string_view block, int slot, std::string_view fallback) {
-    std::string text;
-    if (langue().Slot(block, slot, text) && !text.empty()) return QString::fromStdString(text);
-    return QString::fromUtf8(fallback.data(), static_cast<qsizetype>(fallback.size()));
-}
 
 CommandActions::CommandActions(QWidget& window, SongDocument& doc, CommandHost& host)
     : doc_(doc), host_(host) {
@@ -55,7 +50,7 @@ void CommandActions::trigger(const Command& c) {
 }
 
 QString CommandActions::caption(const Command& c) {
-    return languageSlot(kCommandBlock, captionSlot(commandIndex(c)), c.caption);
+    return dialogText(kCommandBlock, captionSlot(commandIndex(c)), c.caption);
 }
 
 void CommandActions::applyTexts() {
@@ -63,7 +58,7 @@ void CommandActions::applyTexts() {
         QAction* a = actions_[static_cast<size_t>(commandIndex(c))];
         a->setText(caption(c));
         const std::string builtIn = c.hint.empty() ? defaultHint(c.caption) : std::string(c.hint);
-        QString hint = languageSlot(kCommandBlock, hintSlot(commandIndex(c)), builtIn);
+        QString hint = dialogText(kCommandBlock, hintSlot(commandIndex(c)), builtIn);
         if (!a->shortcut().isEmpty()) hint += " (" + a->shortcut().toString(QKeySequence::NativeText) + ")";
         a->setToolTip(hint);
         a->setStatusTip(hint);

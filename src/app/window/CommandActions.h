@@ -46,7 +46,4 @@ private:
     std::function<void()> afterRun_;
 };
 
-// The text of slot `slot` of a language block, or `fallback` when the patch does not give it.
-QString languageSlot(std::string_view block, int slot, std::string_view fallback);
-
 }  // namespace tablo

@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "app/commands/EditCommands.h"
+#include "app/dialogs/FormDialog.h"
 #include "app/window/CommandActions.h"
 #include "app/window/ParentOwned.h"
 #include "config/Language.h"
@@ -200,7 +201,7 @@ MainMenus::MainMenus(QMainWindow& window, CommandActions& actions, MenuHandlers 
 
 QMenu* MainMenus::newMenu(int titleSlot, std::string_view title, QMenu* parent) {
     QMenu* menu = parent ? ParentOwned<QMenu>(parent) : ParentOwned<QMenu>(&window_);
-    menu->setTitle(languageSlot(kMenuBlock, titleSlot, title));
+    menu->setTitle(dialogText(kMenuBlock, titleSlot, title));
     menu->setToolTipsVisible(true);
     titled_.push_back({menu, titleSlot});
     return menu;
@@ -253,7 +254,7 @@ void MainMenus::addDropDown(QToolBar* bar, std::string_view item) {
         auto* menu = ParentOwned<QMenu>(button);
         for (std::string_view name : split(list)) {
             if (name == "-") menu->addSeparator();
-            else if (name == "@play") playMenus_.push_back(menu->addMenu(languageSlot(kMenuBlock, 22, "Play from the Marker")));
+            else if (name == "@play") playMenus_.push_back(menu->addMenu(dialogText(kMenuBlock, 22, "Play from the Marker")));
             else if (QAction* a = actions_.action(name)) menu->addAction(a);
         }
         button->setMenu(menu);
@@ -322,7 +323,7 @@ void MainMenus::applyTexts() {
                                               "Right Hand Fingering", "Harmonic", "Slide", "Tremolo Picking", "Go To",
                                               "Play from the Marker", "Menus && Toolbars", "Language", "Help Language",
                                               "Open &Recent", "Dynamics", "Speed"};
-        menu->setTitle(languageSlot(kMenuBlock, slot, builtIn[slot]));
+        menu->setTitle(dialogText(kMenuBlock, slot, builtIn[slot]));
     }
     for (size_t i = 0; i < toolbars_.size(); ++i) toolbars_[i]->setWindowTitle(toolbarTitle(static_cast<int>(i + 1)));
 }

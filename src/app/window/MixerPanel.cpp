@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "app/dialogs/FormDialog.h"
 #include "app/dialogs/InstrumentDialog.h"
 #include "app/document/Mixer.h"
 #include "app/document/Playback.h"
@@ -57,7 +58,7 @@ constexpr std::array<Legende, 14> kLegendes = {{
     {TMixList::mTremolo, 31, "Tremolo", "Tremolo"},
 }};
 
-QString Slot(int slot, const char* integre) { return languageSlot(kBloc, slot, integre); }
+QString Slot(int slot, const char* integre) { return dialogText(kBloc, slot, integre); }
 
 const Legende* LegendeDe(TMixList champ) {
     for (const Legende& l : kLegendes)
