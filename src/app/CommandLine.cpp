@@ -1,22 +1,17 @@
 #include "app/CommandLine.h"
 
-#include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <filesystem>
 #include <string_view>
 
 #include "app/BaseFolder.h"
 #include "app/Startup.h"
-#include "config/Config.h"
-#include "config/IniFile.h"
-#include "files/AtomicFile.h"
+#include "app/formats/FileFormats.h"
 #include "config/Language.h"
 #include "config/Settings.h"
+#include "files/AtomicFile.h"
 #include "files/SongFile.h"
 #include "files/SongJson.h"
-#include "sound/ExportMidi.h"
-#include "sound/RenduWav.h"
 
 namespace tablo {
 
@@ -24,13 +19,12 @@ namespace {
 
 constexpr const char* kVersion = "Tablomatic 0.1.0";
 
-constexpr const char* kAide =
+constexpr const char* kUsage =
     "Usage:\n"
     "  tablomatic [OPTION]... [FILE]       open the editor, with the song FILE if given\n"
-    "  tablomatic -o OUT IN                read the song IN and write it as OUT, by OUT's extension:\n"
-    "                                        .tx4 (version 4.06), .tx3 (version 3.00), .mid (standard\n"
-    "                                        MIDI file), .wav (played through the built-in synthesizer),\n"
-    "                                        .png (the score drawn as an image)\n"
+    "  tablomatic -o OUT IN                read IN and write it as OUT, by OUT's extension:\n";
+
+constexpr const char* kOptionsText =
     "  tablomatic --dump IN                print the song IN as JSON\n"
     "\n"
     "Options may come in any order, before or after the file names.\n"
@@ -48,21 +42,19 @@ constexpr const char* kAide =
     "\n"
     "Exit status: 0 on success, 1 when a file cannot be read or written, 2 on a wrong command line.\n";
 
+// The help text; its list of outputs comes from the table of file formats.
+std::string HelpText() {
+    std::string text = kUsage;
+    for (const FileFormat& f : FileFormats()) {
+        if (!f.write) continue;
+        text += "                                        " + std::string(f.extension) + "  " +
+                std::string(f.description) + "\n";
+    }
+    return text + kOptionsText;
+}
+
 // Exit status of a wrong command line; 1 stays for files that cannot be read or written.
 constexpr int kStatutUsage = 2;
-
-// An output's extension in lower case: "OUT.PNG" is an image too.
-std::string Extension(const std::string& chemin) {
-    std::string ext = std::filesystem::path(chemin).extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-    return ext;
-}
-
-// A message's text, or its key when no language patch could be loaded.
-std::string Texte(const std::string& cle) {
-    const std::string texte = Translate(cle);
-    return texte == kTraductionIntrouvable ? cle : texte;
-}
 
 // Reads a song; on failure reports the message and returns false.
 bool Lire(const std::string& chemin, cPartition& song, int& version, std::ostream& err) {
@@ -73,45 +65,6 @@ bool Lire(const std::string& chemin, cPartition& song, int& version, std::ostrea
     }
     version = r.version;
     return true;
-}
-
-// The settings of the base folder (repeats, effects, synthesizer), or every default.
-cConfig ReglagesSansFenetre(const std::string& base) {
-    IniFile ini;
-    ini.Load(CheminReglages(base));
-    Reglages r;
-    LireReglages(ini, r);
-    return r.Config;
-}
-
-int ExporterMidiVers(const cPartition& song, const std::string& sortie, const cConfig& config, std::ostream& err) {
-    if (Fichier_Export_MIDI(song, sortie, config)) return 0;
-    AfficherErreurFichier(err, sortie, "Fichier-ErreurMIDI");
-    return 1;
-}
-
-int ExporterWavVers(const cPartition& song, const std::string& sortie, const cConfig& config, std::ostream& err) {
-    std::string erreur;
-    if (Fichier_Export_WAV(song, sortie, config, erreur)) return 0;
-    if (erreur.starts_with("Fichier-")) AfficherErreurFichier(err, sortie, erreur);
-    else err << Texte("Dlg-Erreur") << ": " << sortie << ": " << erreur << "\n";
-    return 1;
-}
-
-int Convertir(const std::string& sortie, const std::string& entree, const std::string& base, std::ostream& err) {
-    const std::string ext = Extension(sortie);
-    cPartition song;
-    int version = 0;
-    if (!Lire(entree, song, version, err)) return 1;
-    if (ext == ".mid") return ExporterMidiVers(song, sortie, ReglagesSansFenetre(base), err);
-    if (ext == ".wav") return ExporterWavVers(song, sortie, ReglagesSansFenetre(base), err);
-    const ResultatFichier r =
-        ext == ".tx3" ? Fichier_Export_TX220(song, sortie) : EnregistrerPartition(song, sortie, 406, true);
-    if (!r.ok) {
-        AfficherErreurFichier(err, sortie, r.cleMessage);
-        return 1;
-    }
-    return 0;
 }
 
 int Dump(const std::string& entree, std::ostream& out, std::ostream& err) {
@@ -254,12 +207,12 @@ void Verifier(const Arguments& a) {
     if (a.dump && a.fichiers.empty()) throw ErreurUsage{"--dump needs the song file to read"};
     if (a.sortie) {
         if (a.fichiers.empty()) throw ErreurUsage{"-o needs the song file to read: tablomatic -o OUT IN"};
-        const std::string ext = Extension(*a.sortie);
-        if (ext != ".tx4" && ext != ".tx3" && ext != ".mid" && ext != ".wav" && ext != ".png")
-            throw ErreurUsage{"unsupported output type " + Cite(ext) + " of " + Cite(*a.sortie) +
-                              " (known: .tx4, .tx3, .mid, .wav, .png)"};
+        const FileFormat* format = FindFileFormat(*a.sortie);
+        if (!format || !format->write)
+            throw ErreurUsage{"unsupported output type " + Cite(FileExtension(*a.sortie)) + " of " + Cite(*a.sortie) +
+                              " (known: " + WritableExtensions() + ")"};
     }
-    if (OptionsImage(a) && !(a.sortie && Extension(*a.sortie) == ".png"))
+    if (OptionsImage(a) && !(a.sortie && FileExtension(*a.sortie) == ".png"))
         throw ErreurUsage{std::string(a.largeur ? "--width" : a.echelle ? "--scale" : a.multipiste ? "--multitrack" : "--no-notation") +
                           " applies only to an image (-o OUT.png)"};
 }
@@ -270,10 +223,6 @@ int ErreurLigneDeCommande(std::ostream& err, const std::string& message) {
 }
 
 }  // namespace
-
-void AfficherErreurFichier(std::ostream& err, const std::string& chemin, const std::string& cle) {
-    err << Texte("Dlg-Erreur") << ": " << chemin << ": " << Texte(cle) << "\n";
-}
 
 std::optional<int> ExecuterLigneDeCommande(const std::vector<std::string>& args, std::ostream& out,
                                            std::ostream& err, DemandeEditeur& editeur) {
@@ -286,7 +235,7 @@ std::optional<int> ExecuterLigneDeCommande(const std::vector<std::string>& args,
     }
     editeur.base = a.base;
     if (a.aide) {
-        out << kAide;
+        out << HelpText();
         return 0;
     }
     if (a.version) {
@@ -297,9 +246,15 @@ std::optional<int> ExecuterLigneDeCommande(const std::vector<std::string>& args,
     if (a.dump) return Dump(a.fichiers[0], out, err);
     if (a.sortie) {
         InstallerNettoyageSurSignal();  // an interrupted write leaves no temporary behind
-        if (Extension(*a.sortie) != ".png") return Convertir(*a.sortie, a.fichiers[0], DossierBaseDuProcessus(a.base), err);
-        editeur.image = DemandeImage{*a.sortie, a.fichiers[0], a.largeur.value_or(DemandeImage{}.largeur),
-                                     a.multipiste, !a.sansNotation, a.echelle.value_or(1)};
+        DemandeConversion conversion{*a.sortie, a.fichiers[0], {}};
+        ConversionOptions& options = conversion.options;
+        options.base = DossierBaseDuProcessus(a.base);
+        options.largeur = a.largeur.value_or(options.largeur);
+        options.multipiste = a.multipiste;
+        options.notation = !a.sansNotation;
+        options.echelle = a.echelle.value_or(options.echelle);
+        if (!FindFileFormat(*a.sortie)->needsPainter) return Convert(conversion.entree, conversion.sortie, options, err);
+        editeur.conversion = std::move(conversion);
         return std::nullopt;
     }
     if (!a.fichiers.empty()) editeur.fichier = a.fichiers[0];

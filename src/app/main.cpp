@@ -6,7 +6,7 @@
 
 #include "app/BaseFolder.h"
 #include "app/CommandLine.h"
-#include "app/ImageExport.h"
+#include "app/formats/FileFormats.h"
 #include "app/Memory.h"
 #include "app/ProgramIcon.h"
 #include "app/Signals.h"
@@ -41,11 +41,12 @@ int main(int argc, char* argv[]) {
     std::vector<std::string> args(argv + 1, argv + argc);
     tablo::DemandeEditeur editeur;
     if (const auto status = tablo::ExecuterLigneDeCommande(args, std::cout, std::cerr, editeur)) return *status;
-    if (editeur.image) {
+    if (editeur.conversion) {
         // Drawing needs Qt's fonts but no screen.
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
-        return tablo::ExporterImage(*editeur.image, std::cerr);
+        const tablo::DemandeConversion& c = *editeur.conversion;
+        return tablo::Convert(c.entree, c.sortie, c.options, std::cerr);
     }
     if (!DisplayAvailable()) {
         std::cerr << "tablomatic: the editor needs a display (DISPLAY or WAYLAND_DISPLAY is not set); "

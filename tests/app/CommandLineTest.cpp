@@ -70,7 +70,7 @@ TEST(CommandLine, OptionsComeInAnyOrder) {
         EXPECT_FALSE(s.statut) << s.err;
         EXPECT_EQ(s.editeur.fichier, c.fichier);
         EXPECT_EQ(s.editeur.base, c.base);
-        EXPECT_FALSE(s.editeur.image);
+        EXPECT_FALSE(s.editeur.conversion);
     }
 
     struct CasImage {
@@ -90,12 +90,12 @@ TEST(CommandLine, OptionsComeInAnyOrder) {
     for (const CasImage& c : images) {
         const Sortie s = Executer(c.args);
         EXPECT_FALSE(s.statut) << s.err;
-        ASSERT_TRUE(s.editeur.image) << c.args[0];
-        EXPECT_EQ(s.editeur.image->sortie, c.sortie);
-        EXPECT_EQ(s.editeur.image->entree, "in.tx4");
-        EXPECT_EQ(s.editeur.image->largeur, c.largeur);
-        EXPECT_EQ(s.editeur.image->multipiste, c.multipiste);
-        EXPECT_EQ(s.editeur.image->notation, c.notation);
+        ASSERT_TRUE(s.editeur.conversion) << c.args[0];
+        EXPECT_EQ(s.editeur.conversion->sortie, c.sortie);
+        EXPECT_EQ(s.editeur.conversion->entree, "in.tx4");
+        EXPECT_EQ(s.editeur.conversion->options.largeur, c.largeur);
+        EXPECT_EQ(s.editeur.conversion->options.multipiste, c.multipiste);
+        EXPECT_EQ(s.editeur.conversion->options.notation, c.notation);
     }
 }
 
@@ -138,7 +138,7 @@ TEST(CommandLine, UsageErrorsNameTheOffendingArgument) {
         EXPECT_EQ(s.err.rfind("tablomatic: " + c.message, 0), 0u) << s.err;
         EXPECT_NE(s.err.find("tablomatic --help"), std::string::npos) << s.err;
         EXPECT_EQ(s.out, "");
-        EXPECT_FALSE(s.editeur.image);
+        EXPECT_FALSE(s.editeur.conversion);
     }
 }
 

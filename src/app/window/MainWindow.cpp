@@ -29,7 +29,7 @@
 #include "app/window/CommandActions.h"
 #include "app/window/MainMenus.h"
 #include "app/window/MixerPanel.h"
-#include "app/ImageExport.h"
+#include "app/formats/ImageFile.h"
 #include "app/document/Session.h"
 #include "app/window/ParentOwned.h"
 #include "app/window/ScoreArea.h"

@@ -1,4 +1,4 @@
-#include "app/ImageExport.h"
+#include "app/formats/ImageFile.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -9,7 +9,6 @@
 #include "display/ExportImage.h"
 #include "display/QtCanvas.h"
 #include "files/AtomicFile.h"
-#include "files/SongFile.h"
 #include "model/edit/Lyrics.h"
 
 namespace tablo {
@@ -27,25 +26,17 @@ std::vector<std::uint8_t> EnPng(const QImage& image) {
 
 }  // namespace
 
-int ExporterImage(const DemandeImage& demande, std::ostream& err) {
-    cPartition song;
-    const ResultatFichier lu = OuvrirPartition(demande.entree, song);
-    if (!lu.ok) {
-        AfficherErreurFichier(err, demande.entree, lu.cleMessage);
-        return 1;
-    }
+int WriteImageFile(cPartition& song, const std::string& out, const ConversionOptions& options, std::ostream& err) {
     DistribuerParolesChanson(song);  // the syllables under their beats, as the editor opens it
     song.AllerPiste(1);  // the first track, unless every track is shown
-    OptionsImage options;
-    options.Largeur = demande.largeur;
-    options.Multipiste = demande.multipiste;
-    options.Notation = demande.notation;
-    options.Echelle = demande.echelle;
-    if (!EcrireImagePartition(song, options, demande.sortie)) {
-        AfficherErreurFichier(err, demande.sortie, "MidiExp-EcritureFichierImpossibleEnregAb");
-        return 1;
-    }
-    return 0;
+    OptionsImage image;
+    image.Largeur = options.largeur;
+    image.Multipiste = options.multipiste;
+    image.Notation = options.notation;
+    image.Echelle = options.echelle;
+    if (EcrireImagePartition(song, image, out)) return 0;
+    AfficherErreurFichier(err, out, "MidiExp-EcritureFichierImpossibleEnregAb");
+    return 1;
 }
 
 bool EcrireImagePartition(const cPartition& song, const OptionsImage& options, const std::string& chemin) {
