@@ -606,7 +606,7 @@ DLG_TXT_000
 "Text"
 "Text:"
 
-// FILES_000 : slots 1-10 file messages (#1 is the file name); slots 11-14 file type names of the open and save filters; slots 15-18 captions of the import and export windows; slot 19 a file too large for memory
+// FILES_000 : slots 1-10 file messages (#1 is the file name); slots 11-14 file type names of the open and save filters; slots 15-18 captions of the import and export windows; slot 19 a file too large for memory; slots 20-21 the status-bar note after opening a song some of whose values were brought into their ranges (#1 how many; slot 21 for one)
 FILES_000
 "Do you want to save the changes to #1?"
 "The file #1 cannot be found."
@@ -627,6 +627,8 @@ FILES_000
 "ASCII Import"
 "ASCII Export"
 "There is not enough memory to open this file."
+"#1 values out of range were corrected"
+"1 value out of range was corrected"
 
 // GENE300_000 : slots 1-15 track, MIDI port and marker texts; %s takes the value the program puts in; slot 3 is unused
 GENE300_000

@@ -607,7 +607,7 @@ DLG_TXT_000
 "Texte"
 "Texte :"
 
-// FILES_000 : slots 1-10 file messages (#1 is the file name); slots 11-14 file type names of the open and save filters; slots 15-18 captions of the import and export windows; slot 19 a file too large for memory
+// FILES_000 : slots 1-10 file messages (#1 is the file name); slots 11-14 file type names of the open and save filters; slots 15-18 captions of the import and export windows; slot 19 a file too large for memory; slots 20-21 the status-bar note after opening a song some of whose values were brought into their ranges (#1 how many; slot 21 for one)
 FILES_000
 "Voulez-vous enregistrer les modifications de #1 ?"
 "Le fichier #1 est introuvable."
@@ -628,6 +628,8 @@ FILES_000
 "Importation ASCII"
 "Exportation ASCII"
 "Il n'y a pas assez de mémoire pour ouvrir ce fichier."
+"#1 valeurs hors limites ont été corrigées"
+"1 valeur hors limites a été corrigée"
 
 // GENE300_000 : slots 1-15 track, MIDI port and marker texts; %s takes the value the program puts in; slot 3 is unused
 GENE300_000

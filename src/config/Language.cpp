@@ -111,6 +111,8 @@ constexpr SlotMessage kMessages[] = {
     {"FILES_000", 17, "Fichier-ImportASCII"},
     {"FILES_000", 18, "Fichier-ExportASCII"},
     {"FILES_000", 19, "Fichier-MemoireInsuffisante"},
+    {"FILES_000", 20, "Fichier-ValeursCorrigees"},
+    {"FILES_000", 21, "Fichier-ValeurCorrigee"},
     {"DLG_DIFE_000", 2, "Repet-A"},
     {"DLG300_TXONLINE_000", 1, "TXOnline"},
     {"DLG300_TXONLINE_000", 9, "Mess1TXOnline"},

@@ -24,7 +24,7 @@ std::uint8_t OctetBas(std::int32_t v) { return static_cast<std::uint8_t>(static_
 
 }  // namespace
 
-bool Record3Accord::Lire(const std::uint8_t* o) {
+bool Record3Accord::Lire(const std::uint8_t* o, Corrections& corr) {
     Diese = o[0];
     std::copy_n(o + 1, 3, Reserve1.begin());
     Racine = LireI32(o + 4);
@@ -40,14 +40,14 @@ bool Record3Accord::Lire(const std::uint8_t* o) {
     Onzieme = LireI32(o + 56);
     FretteBase = LireI32(o + 60);
     for (int s = 0; s < 6; ++s) Frettes[s] = LireI32(o + 64 + 4 * s);
-    NbBarres = LireI32(o + 88);
+    NbBarres = corr.Borner(LireI32(o + 88), 0, MaxBarres);
     for (int b = 0; b < MaxBarres; ++b) {
         BarreFrettes[b] = LireI32(o + 92 + 4 * b);
         BarreDebut[b] = LireI32(o + 100 + 4 * b);
         BarreFin[b] = LireI32(o + 108 + 4 * b);
     }
     std::copy_n(o + 116, 8, Degres.begin());
-    return NbBarres >= 0 && NbBarres <= MaxBarres && Nom[0] <= 20;
+    return Nom[0] <= 20;
 }
 
 void Record3Accord::Ecrire(std::uint8_t* o) const {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "files/Corrections.h"
 #include "model/Diagramme.h"
 
 namespace tablo {
@@ -27,8 +28,9 @@ struct Record3Accord {
     std::array<std::int32_t, MaxBarres> BarreFrettes{}, BarreDebut{}, BarreFin{};
     std::array<std::uint8_t, 8> Degres{1, 1, 1, 1, 1, 1, 1, 0};  // 1, 3, ... 13, then a reserved byte
 
-    // From the file's bytes; false when the record holds more barres than it has room for.
-    bool Lire(const std::uint8_t* octets);
+    // From the file's bytes; false when the name is longer than its field. A barre count beyond
+    // the record's room is brought into it.
+    bool Lire(const std::uint8_t* octets, Corrections& corr);
     void Ecrire(std::uint8_t* octets) const;
 
     void SetNom(const std::string& nom);  // truncated to 20 characters

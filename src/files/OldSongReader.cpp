@@ -1,5 +1,6 @@
 // Reading song files of versions 1.00 to 2.21: a fixed set of tracks, one record per beat with
-// one effect byte, and chords in their own older record.
+// one effect byte, and chords in their own older record. Counts, lengths and truncation refuse a
+// file; any other value outside its range is brought into it and counted.
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -42,30 +43,29 @@ double LireDouble(ByteReader& in) {
 }
 
 // Sound values of these files run 0..127; the song keeps them on its 0..16 scale.
-std::uint8_t SurSeize(std::int32_t v) {
-    Exiger(v >= 0 && v <= 127, "sound value out of range");
-    return static_cast<std::uint8_t>(std::nearbyint(v / 8.0));
+std::uint8_t SurSeize(std::int32_t v, Corrections& corr) {
+    return static_cast<std::uint8_t>(std::nearbyint(corr.Borner(v, 0, 127) / 8.0));
 }
 
-std::int32_t Instrument(std::int32_t v) {
-    Exiger(v >= 0 && v <= NoteMidiMax, "instrument out of range");
-    return v;
+// The speed of a stroke from its length code; a length between the codes takes the nearest.
+std::int8_t VitesseCoup(std::int8_t longueur, Corrections& corr) {
+    const int code = PuissanceDeDeuxProche(longueur);
+    if (code != longueur) corr.Compter();
+    return static_cast<std::int8_t>(6 - std::countr_zero(static_cast<unsigned>(code)));
 }
 
 class LecteurAncien {
 public:
     LecteurAncien(ByteReader& in, cPartition& song, int version) : in_(in), song_(song), version_(version) {}
 
-    void Lire() {
+    int Lire() {
         cInformations& info = song_.Informations;
         info.Title = ChaineOctet(in_, CapaciteInfo);
         info.Author = ChaineOctet(in_, CapaciteInfo);
         info.Instructions = ChaineOctet(in_, CapaciteInfo);
-        song_.Tempo = in_.I32();
-        VerifierTempo(song_.Tempo);
+        song_.Tempo = BornerTempo(in_.I32(), corr_);
         info.TripletFeel = version_ >= Version101 && in_.I32() == 1;
-        song_.Tonalite = version_ >= Version103 ? in_.I32() : 0;
-        Exiger(song_.Tonalite >= -7 && song_.Tonalite <= 7, "key signature out of range");
+        song_.Tonalite = version_ >= Version103 ? corr_.Borner(in_.I32(), -7, 7) : 0;
 
         CreerPistes(version_ >= Version103 ? NbPistesAnciennes : 1);
         for (int p = 1; p <= song_.NbPistes(); ++p) LireCordes(p);
@@ -80,13 +80,15 @@ public:
             for (int p = 1; p <= song_.NbPistes(); ++p) LireDetailsPiste(p);
             Sauter(in_, 10);
         } else {
-            const std::int32_t instrument = Instrument(in_.I32());
+            const std::int32_t instrument = corr_.Borner(in_.I32(), 0, NoteMidiMax);
             for (int c = 1; c <= 2; ++c) song_.Canaux[1][c].Instrument = instrument;
         }
-        for (int p = 1; p <= song_.NbPistes(); ++p) VerifierPiste(*song_.Piste(p));
+        for (int p = 1; p <= song_.NbPistes(); ++p) BornerPiste(*song_.Piste(p), corr_);
         for (int m = 1; m <= nbMesures; ++m) LireMesure(m);
-        if (version_ >= Version104) LireListe();
+        // A file that ends before the list holds none, as in the later versions.
+        if (version_ >= Version104 && !in_.Fini()) LireListe();
         SupprimerPistesVides();
+        return corr_.Nombre();
     }
 
 private:
@@ -127,14 +129,14 @@ private:
 
     void LireDetailsPiste(int p) {
         cPiste& t = *song_.Piste(p);
-        const std::int32_t instrument = Instrument(in_.I32());
+        const std::int32_t instrument = corr_.Borner(in_.I32(), 0, NoteMidiMax);
         t.NbFrets = in_.I32();
         t.Nom = ChaineOctet(in_, CapaciteNomPiste);
         t.DouzeStrings = Bit(in_.U8(), 3);
-        const std::uint8_t volume = SurSeize(in_.I32());
-        const std::uint8_t pan = SurSeize(in_.I32());
-        const std::uint8_t chorus = SurSeize(in_.I32());
-        const std::uint8_t reverb = SurSeize(in_.I32());
+        const std::uint8_t volume = SurSeize(in_.I32(), corr_);
+        const std::uint8_t pan = SurSeize(in_.I32(), corr_);
+        const std::uint8_t chorus = SurSeize(in_.I32(), corr_);
+        const std::uint8_t reverb = SurSeize(in_.I32(), corr_);
         t.Capo = in_.I32();
         for (int c : {t.Canal, t.CanalE}) {
             CanalMidi& cm = song_.Canaux[1][c];
@@ -152,7 +154,7 @@ private:
         h.TonaliteMode = 0;
         h.SignNum = in_.I8();
         h.SignDen = in_.I8();
-        Exiger(SignatureValide(h.SignNum, h.SignDen), "time signature out of range");
+        BornerSignature(h, corr_);
         h.CalculerDureeTicks();
         Sauter(in_, 8);
         std::vector<int> nbAccords;
@@ -164,8 +166,8 @@ private:
         }
         const std::uint8_t f = in_.U8();
         h.RenvDeb = Bit(f, 0);
-        h.RenvFin = Bit(f, 1) ? in_.I8() : std::int8_t{0};
-        h.Repet = Bit(f, 2) ? in_.I8() : std::int8_t{0};
+        h.RenvFin = Bit(f, 1) ? LireBorne(in_, 0, RepetitionMax, corr_) : std::int8_t{0};
+        h.Repet = Bit(f, 2) ? LireBorne(in_, 0, RepetitionMax, corr_) : std::int8_t{0};
         for (int p = 1; p <= song_.NbPistes(); ++p) LireCellule(m, p, nbAccords[static_cast<size_t>(p - 1)]);
     }
 
@@ -184,7 +186,7 @@ private:
 
     void LireAccord(int m, int p, cAccord& b) {
         Sauter(in_, 4);
-        b.Duree = LireDansIntervalle(in_, DureeRonde, DureeQuadruple, "duration out of range");
+        b.Duree = LireBorne(in_, DureeRonde, DureeQuadruple, corr_);
         const std::uint8_t f = in_.U8();
         const std::uint8_t g = version_ >= Version220 ? in_.U8() : 0;
         if (Bit(g, 1)) LireTableMix(b);
@@ -198,17 +200,13 @@ private:
         if (Bit(f, 2)) LireEffet(b);
         if (Bit(f, 1)) b.Diagramme.emplace(LireDiagrammeAccord());
         if (Bit(f, 0)) LireTexte(b);
-        if (silence) {
-        } else if (lie) {
+        // A linked beat holds the ties even when it is flagged a rest too.
+        if (lie) {
             Lier(b, Precedent(m, p, b));
-        } else {
+        } else if (!silence) {
             LireNotes(b, song_.Piste(p)->NbCordes);
         }
-        if (b.Effets) {
-            // The whole-beat harmonic and vibrato now live on the notes; saving derives them again.
-            b.Effets->HarmN = b.Effets->HarmA = b.Effets->VibratoBeat = false;
-            b.NettoyerEffetsAccord();
-        }
+        // The whole-beat harmonic and vibrato flags stay: only from 3.00 on are they cleared.
         b.CalculerDuree();
         b.AppliquerDureeAuxNotes();
     }
@@ -217,49 +215,40 @@ private:
         cTableMixEvent& t = b.TableMix.emplace();
         const std::uint8_t h = in_.U8();
         if (Bit(h, 5)) {
-            t.Tempo = in_.I32();
-            VerifierTempo(t.Tempo);
-            t.DureeTempo = in_.I8();
+            t.Tempo = BornerTempo(in_.I32(), corr_);
+            t.DureeTempo = LireBorne(in_, 0, DureeTransitionMax, corr_);
         }
         const std::pair<std::int8_t*, std::int8_t*> sons[] = {
             {&t.Reverb, &t.DureeReverb}, {&t.Chorus, &t.DureeChorus}, {&t.Pan, &t.DureePan}, {&t.Volume, &t.DureeVolume}};
         for (int i = 0; i < 4; ++i) {
             if (!Bit(h, 4 - i)) continue;
-            *sons[i].first = static_cast<std::int8_t>(SurSeize(in_.I8()));
-            *sons[i].second = in_.I8();
+            *sons[i].first = static_cast<std::int8_t>(SurSeize(in_.I8(), corr_));
+            *sons[i].second = LireBorne(in_, 0, DureeTransitionMax, corr_);
         }
-        if (Bit(h, 0)) t.Instrument = static_cast<std::int8_t>(Instrument(in_.I8()));
+        // -1 is the model's "unchanged", 0..127 an instrument.
+        if (Bit(h, 0)) t.Instrument = LireBorne(in_, -1, NoteMidiMax, corr_);
     }
 
     void LireCoupDeMediator(cAccord& b) {
         const std::int8_t direction = in_.I8();
-        const std::int8_t longueur = in_.I8();
-        int vitesse = 0;
-        switch (longueur) {
-        case 1: vitesse = 6; break;
-        case 2: vitesse = 5; break;
-        case 4: vitesse = 4; break;
-        case 8: vitesse = 3; break;
-        case 16: vitesse = 2; break;
-        case 32: vitesse = 1; break;
-        default: throw FichierIncorrect("stroke length out of range");
-        }
+        const std::int8_t vitesse = VitesseCoup(in_.I8(), corr_);
         cEffets_Accord& e = b.EffetsCrees();
-        (direction == 1 ? e.BrushDown : e.BrushUp) = static_cast<std::int8_t>(vitesse);
+        (direction == 1 ? e.BrushDown : e.BrushUp) = vitesse;
     }
 
     void LireEffet(cAccord& b) {
         const std::uint8_t code = in_.U8();
+        if (code < 1 || code > 9) return;  // no data follows an unknown code, and no effect
         cEffets_Accord& e = b.EffetsCrees();
         switch (code) {
         case 1: e.VibratoBeat = true; break;
         case 2: e.WideVibrato = true; break;
-        case 3: e.TremoloBar.emplace(Plongee(ValeurCourbeDepuisTons(LireDouble(in_)))); break;
+        case 3: e.TremoloBar.emplace(Plongee(ValeurCourbeDepuisTons(LireDouble(in_), corr_))); break;
         case 4: e.FadeIn = true; break;
         case 5: case 6: case 7: e.TapSlapPop = static_cast<std::int8_t>(code - 4); break;
         case 8: e.HarmN = true; break;
         case 9: e.HarmA = true; break;
-        default: break;  // no data follows an unknown code
+        default: break;
         }
     }
 
@@ -287,21 +276,30 @@ private:
         return r;
     }
 
+    // A root below 12 announces the chord's other fields, whatever its value: the value read is
+    // brought into 0..12 only after the record's shape is known.
+    std::int32_t Racine(std::int32_t lue) { return corr_.Borner(lue, 0, cDiagramme::RacineUtilisateur); }
+
+    std::string NomAccord() {
+        const std::uint8_t l = in_.U8();
+        Exiger(l <= CapaciteNomAccord, "chord name longer than its field");
+        std::string nom(l, '\0');
+        in_.Octets(reinterpret_cast<std::uint8_t*>(nom.data()), l);
+        return nom;
+    }
+
     cDiagramme LireDiagrammeAccord() {
         Record3Accord r = RecordVide();
-        if (version_ >= Version104) {
-            const std::uint8_t l = in_.U8();
-            Exiger(l <= CapaciteNomAccord, "chord name longer than its field");
-            std::string nom(l, '\0');
-            in_.Octets(reinterpret_cast<std::uint8_t*>(nom.data()), l);
-            r.SetNom(nom);
-        } else {
+        // Before 1.04 a chord is its name alone, in an 11-byte short string.
+        if (version_ < Version104) {
             r.SetNom(in_.ChaineFixe(10));
+            return r.VersDiagramme();
         }
+        r.SetNom(NomAccord());
         r.Diese = in_.U8() == 1;
-        r.Racine = in_.I32();
-        Exiger(r.Racine >= 0 && r.Racine <= cDiagramme::RacineUtilisateur, "chord root out of range");
-        if (r.Racine < cDiagramme::RacineUtilisateur) {
+        const std::int32_t racine = in_.I32();
+        r.Racine = Racine(racine);
+        if (racine < cDiagramme::RacineUtilisateur) {
             for (std::int32_t* v : {&r.Type, &r.Extension, &r.Basse, &r.AlterationHaut, &r.Quinte, &r.Neuvieme, &r.Onzieme})
                 *v = in_.I32();
             DrapeauxDegres(r, in_.I32());
@@ -312,15 +310,11 @@ private:
 
     cDiagramme LireEntreeListe() {
         Record3Accord r = RecordVide();
-        const std::uint8_t l = in_.U8();
-        Exiger(l <= CapaciteNomAccord, "chord name longer than its field");
-        std::string nom(l, '\0');
-        in_.Octets(reinterpret_cast<std::uint8_t*>(nom.data()), l);
-        r.SetNom(nom);
+        r.SetNom(NomAccord());
         r.Diese = in_.U8() == 1;
-        r.Racine = in_.U8();
-        Exiger(r.Racine <= cDiagramme::RacineUtilisateur, "chord root out of range");
-        if (r.Racine < cDiagramme::RacineUtilisateur) {
+        const std::uint8_t racine = in_.U8();
+        r.Racine = Racine(racine);
+        if (racine < cDiagramme::RacineUtilisateur) {
             r.Type = in_.I8();
             r.Extension = in_.I8();
             r.Basse = in_.I32();
@@ -346,15 +340,15 @@ private:
         for (int s = 1; s <= b.NbNotes(); ++s) {
             const cNote* avant = precedent->Note(s);
             if (!avant || avant->Genre == NoteAbsente) continue;
-            cNote& n = *b.Note(s);
-            n.Genre = NoteLiee;
-            n.Frette = avant->Frette;
+            // Only the kind is carried over: a tie shows no fret and keeps its own.
+            b.Note(s)->Genre = NoteLiee;
         }
     }
 
-    static std::int8_t Frette(std::uint8_t f) {
-        Exiger(f <= 100, "fret out of range");
-        return f == 100 ? std::int8_t{-1} : static_cast<std::int8_t>(f);
+    // 100 is a dead note; any other fret is played as it stands, up to what a fret can hold.
+    std::int8_t Frette(std::uint8_t f) {
+        if (f == 100) return -1;
+        return static_cast<std::int8_t>(corr_.Borner(f, 0, FrettesMax));
     }
 
     void LireNotes(cAccord& b, int nbCordes) {
@@ -366,26 +360,31 @@ private:
         for (int k = 1; k <= nbCordes; ++k) {
             const int bit = nbCordes - k;
             cNote& n = *b.Note(k);
-            if (Bit(s, bit)) LireFrette(b, n);
+            const bool note = Bit(s, bit) && LireFrette(b, n);
             if (Bit(t, bit)) LireEffetNote(n);
             if (Bit(r, bit)) {
                 cEffet_Appogiature& g = n.EffetsCrees().Appogiature.emplace();
-                g.Frette = Frette(in_.U8());
-                g.Dynamic = LireDansIntervalle(in_, 1, 8, "grace-note dynamic out of range");
-                g.Duree = LireDansIntervalle(in_, 1, 3, "grace-note duration out of range");
+                // A byte of 255 is -1 as the int8 the field is: dead, as 100 is.
+                const std::uint8_t frette = in_.U8();
+                g.Frette = frette == 255 ? std::int8_t{-1} : Frette(frette);
+                g.Dynamic = LireBorne(in_, 1, 8, corr_);
+                g.Duree = LireBorne(in_, 1, 3, corr_);
                 g.Transition = 0;
             }
-            if (Bit(s, bit)) DrapeauxAccordVersNote(b, n);
+            if (note) DrapeauxAccordVersNote(b, n);
         }
     }
 
-    void LireFrette(cAccord& b, cNote& n) {
+    // False when the string is flagged but holds no note (fret 255): its slot stays empty.
+    bool LireFrette(cAccord& b, cNote& n) {
         const std::uint8_t f = in_.U8();
-        if (version_ >= Version220) n.Dynamic = LireDansIntervalle(in_, 1, 8, "dynamic out of range");
-        if (f == 255) return;  // the string is flagged but holds no note
+        const std::int8_t dynamique = version_ >= Version220 ? in_.I8() : std::int8_t{DynamiqueDefaut};
+        if (f == 255) return false;
+        n.Dynamic = corr_.Borner(dynamique, 1, 8);
         n.Frette = Frette(f);
         n.Genre = f == 100 ? NoteMorte : NoteNormale;
         b.Etat = AccordNotes;
+        return true;
     }
 
     void LireEffetNote(cNote& n) {
@@ -395,7 +394,7 @@ private:
         case 1: case 2: e.HOPO = true; break;
         case 3: case 4: e.Slide = 1; break;
         case 5: case 6: {
-            const std::int32_t v = ValeurCourbeDepuisTons(LireDouble(in_));
+            const std::int32_t v = ValeurCourbeDepuisTons(LireDouble(in_), corr_);
             cEffet_Bend& c = e.Bend.emplace();
             c.Valeur = v;
             if (code == 5) {
@@ -426,10 +425,11 @@ private:
     ByteReader& in_;
     cPartition& song_;
     int version_;
+    Corrections corr_;
 };
 
 }  // namespace
 
-void LireAncienFormat(ByteReader& in, cPartition& song, int version) { LecteurAncien(in, song, version).Lire(); }
+int LireAncienFormat(ByteReader& in, cPartition& song, int version) { return LecteurAncien(in, song, version).Lire(); }
 
 }  // namespace tablo

@@ -1,26 +1,43 @@
 #include "files/ReaderSupport.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace tablo::lecture {
 
-void VerifierPiste(const cPiste& t) {
-    for (int s = 1; s <= MaxCordes; ++s) {
-        const std::int32_t note = t.Accordage[s];
-        // Strings beyond the count are written -1 but may hold an old tuning: only a note matters.
-        const bool valide = s <= t.NbCordes ? note >= 0 && note <= NoteMidiMax : note >= -1 && note <= NoteMidiMax;
-        Exiger(valide, "tuning out of range");
-    }
-    Exiger(t.NbFrets >= 0 && t.NbFrets <= FrettesMax, "fret count out of range");
-    Exiger(t.Capo >= 0 && t.Capo <= t.NbFrets, "capo beyond the track's frets");
+int PuissanceDeDeuxProche(std::int64_t v) {
+    int meilleure = 1;
+    for (int p = 2; p <= 32; p *= 2)
+        if (std::llabs(v - p) <= std::llabs(v - meilleure)) meilleure = p;
+    return meilleure;
 }
 
-void VerifierTempo(std::int32_t tempo) { Exiger(tempo >= TempoMin && tempo <= TempoMax, "tempo out of range"); }
+void BornerSignature(cMesure& h, Corrections& corr) {
+    h.SignNum = corr.Borner(h.SignNum, 1, 32);
+    if (SignatureValide(h.SignNum, h.SignDen)) return;
+    corr.Compter();
+    h.SignDen = static_cast<std::int8_t>(PuissanceDeDeuxProche(h.SignDen));
+}
 
-std::int32_t ValeurCourbeDepuisTons(double tons) {
-    Exiger(std::isfinite(tons), "curve amount is not a number");
+void BornerPiste(cPiste& t, Corrections& corr) {
+    for (int s = 1; s <= MaxCordes; ++s) {
+        // Strings beyond the count are written -1 but may hold an old tuning: only a note matters.
+        t.Accordage[s] = corr.Borner(t.Accordage[s], s <= t.NbCordes ? 0 : -1, NoteMidiMax);
+    }
+    t.NbFrets = corr.Borner(t.NbFrets, 0, FrettesMax);
+    t.Capo = corr.Borner(t.Capo, 0, FrettesMax);
+}
+
+std::int32_t BornerTempo(std::int32_t tempo, Corrections& corr) { return corr.Borner(tempo, TempoMin, TempoMax); }
+
+std::int32_t ValeurCourbeDepuisTons(double tons, Corrections& corr) {
+    if (std::isnan(tons)) {
+        corr.Compter();
+        return 0;
+    }
     const double centiemes = std::nearbyint(tons * 100.0);
     const double borne = static_cast<double>(ValeurCourbeMax);
+    if (centiemes < -borne || centiemes > borne) corr.Compter();
     return static_cast<std::int32_t>(std::fmax(-borne, std::fmin(borne, centiemes)));
 }
 
@@ -36,8 +53,10 @@ bool PreparerCellule(cPartition& song, int m, int p, int n) {
     cMesurePiste* cell = song.EditerCellule(m, p);
     cell->SupprimerAccords();
     if (n == 0) {
+        // Every cell was reset before any beat was read, so its empty beat is a fresh quarter:
+        // it owes nothing to the beats read into the cell before it.
         cell->InsererAccordAvant(0);
-        song.InitialiserAccordVide(m, p, 1);
+        cell->InitialiserAccordVide(1, song.Piste(p)->NbCordes, nullptr);
         song.CalculerDureeTotale(m, p);
         return false;
     }

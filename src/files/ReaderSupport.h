@@ -1,24 +1,25 @@
-// What the song readers of every version share: bit tests, range checks and the limits a value
-// must keep for later code to compute with it.
+// What the song readers of every version share: bit tests, the ranges values are brought into,
+// and the limits a value must keep for later code to compute with it.
 #pragma once
 
 #include <cstdint>
 
 #include "files/Bytes.h"
+#include "files/Corrections.h"
 #include "model/Partition.h"
 
 namespace tablo::lecture {
 
 inline bool Bit(std::uint8_t flags, int bit) { return (flags >> bit) & 1; }
 
+// Only what breaks the file's structure refuses it: counts, lengths, record forms.
 inline void Exiger(bool condition, const char* quoi) {
     if (!condition) throw FichierIncorrect(quoi);
 }
 
-inline std::int8_t LireDansIntervalle(ByteReader& in, int min, int max, const char* quoi) {
-    const std::int8_t v = in.I8();
-    Exiger(v >= min && v <= max, quoi);
-    return v;
+// An int8 brought into [min, max].
+inline std::int8_t LireBorne(ByteReader& in, int min, int max, Corrections& corr) {
+    return corr.Borner(in.I8(), min, max);
 }
 
 // Ranges of the values that drawing and playing compute with.
@@ -26,15 +27,25 @@ inline constexpr int TempoMin = 1, TempoMax = 999;
 inline constexpr int NoteMidiMax = 127;
 inline constexpr int FrettesMax = 127;            // a drum track numbers its keys as frets
 inline constexpr int ValeurSonMax = 16;           // channel volume, pan... on their 0..16 scale
-// A curve value in hundredths of a tone: a hundred tones is far beyond any bar or string.
-inline constexpr std::int32_t ValeurCourbeMax = 10000;
+inline constexpr int DureeTransitionMax = 16;     // a mix-table transition, in beats
+inline constexpr int RepetitionMax = 99;          // repeat count and alternate-ending number
+// A curve value in hundredths of a tone. Ten thousand tones is far beyond any bar or string, and
+// keeps the differences and swings that playing and drawing compute well inside an int.
+inline constexpr std::int32_t ValeurCourbeMax = 1'000'000;
 
-// Refuses a track whose tuning, fret count or capo later arithmetic cannot use.
-void VerifierPiste(const cPiste& t);
-void VerifierTempo(std::int32_t tempo);
-// A curve value from an amount in tones stored as a double: refused when it is not a number,
-// held within ValeurCourbeMax otherwise.
-std::int32_t ValeurCourbeDepuisTons(double tons);
+// The power of two in [1, 32] nearest to `v`, a tie going to the larger: time-signature
+// denominators, and the stroke lengths of the oldest files.
+int PuissanceDeDeuxProche(std::int64_t v);
+// A time signature brought into its lists: numerator 1..32, denominator a power of two to 32.
+void BornerSignature(cMesure& h, Corrections& corr);
+
+// Brings a track's tuning, fret count and capo into the ranges later arithmetic can use. A capo
+// beyond the fret count is kept as it stands: nothing computes badly with it.
+void BornerPiste(cPiste& t, Corrections& corr);
+std::int32_t BornerTempo(std::int32_t tempo, Corrections& corr);
+// A curve value from an amount in tones stored as a double: rounded to hundredths and held
+// within ValeurCourbeMax; an amount that is no number at all reads as 0.
+std::int32_t ValeurCourbeDepuisTons(double tons, Corrections& corr);
 
 // The tremolo bar of files before 4.00: a dip down by `valeur` and back.
 cEffet_Bend Plongee(std::int32_t valeur);

@@ -69,14 +69,15 @@ ResultatFichier LirePartition(const std::vector<std::uint8_t>& octets, cPartitio
         song.NouvellePartition();
         return Echec("Fichier-VersionAncienne");
     }
+    int corrigees = 0;
     try {
         cPartition lu;
         ByteReader in(octets.data() + TailleMagic, octets.size() - TailleMagic);
         if (version < Version300) {
-            LireAncienFormat(in, lu, version);
+            corrigees = LireAncienFormat(in, lu, version);
         } else {
-            LireCorps(in, lu, version);
-            LireListeDiagrammes(in, lu, version);
+            corrigees = LireCorps(in, lu, version);
+            corrigees += LireListeDiagrammes(in, lu, version);
         }
         song = std::move(lu);
     } catch (const FichierIncorrect&) {
@@ -86,7 +87,7 @@ ResultatFichier LirePartition(const std::vector<std::uint8_t>& octets, cPartitio
         // Nothing of the song was touched yet: the one on screen stays.
         return Echec("Fichier-MemoireInsuffisante");
     }
-    return {true, {}, version};
+    return {true, {}, version, corrigees};
 }
 
 size_t TailleMaxPartition() {

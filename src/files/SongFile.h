@@ -14,6 +14,7 @@ struct ResultatFichier {
     bool ok = false;
     std::string cleMessage;  // "Fichier-Incorrect", "Fichier-VersionAncienne", ...
     int version = 0;         // the version read
+    int valeursCorrigees = 0;  // values outside their ranges that reading brought into them
 };
 
 // The version a 31-byte magic names: a known version number, 0 for another file, or -1 for a

@@ -14,8 +14,9 @@ inline constexpr int Version220 = 220, Version221 = 221, Version300 = 300, Versi
 
 // The body of a song file (information, settings, headers, tracks, cells) without magic or chord
 // list, as the song file and the clipboard file share it. The reader works on a fresh song and
-// raises FichierIncorrect on anything the format cannot hold.
-void LireCorps(ByteReader& in, cPartition& song, int version);
+// raises FichierIncorrect on anything that breaks the format's structure; it returns how many
+// values it brought back into their ranges.
+int LireCorps(ByteReader& in, cPartition& song, int version);
 void EcrireCorps(ByteWriter& out, const cPartition& song, int version);
 // The body in two parts, so that the cells can be written in pieces: everything before the
 // cells, then the cells of measures premiere..derniere (every track of each).
@@ -23,10 +24,11 @@ void EcrireDebutCorps(ByteWriter& out, const cPartition& song, int version);
 void EcrireCellules(ByteWriter& out, const cPartition& song, int version, int premiere, int derniere);
 
 // A whole file of versions 1.00 to 2.21 after its magic, chord list included, into a fresh song.
-void LireAncienFormat(ByteReader& in, cPartition& song, int version);
+// Returns how many values were brought back into their ranges.
+int LireAncienFormat(ByteReader& in, cPartition& song, int version);
 
 // The song-level chord-diagram list; an end of file before it reads as an empty list.
-void LireListeDiagrammes(ByteReader& in, cPartition& song, int version);
+int LireListeDiagrammes(ByteReader& in, cPartition& song, int version);
 void EcrireListeDiagrammes(ByteWriter& out, const cPartition& song, int version);
 
 }  // namespace tablo

@@ -1,5 +1,5 @@
-// Outside input and saves under unusual conditions: odd file types, huge files, values later
-// code cannot compute with, interrupted saves, links and permissions.
+// Outside input and saves under unusual conditions: odd file types, huge files, interrupted
+// saves, links and permissions. Values later code cannot compute with are RangeCorrectionTest's.
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
@@ -59,37 +59,6 @@ TEST(Hardening, AFileLargerThanAnySongIsRefusedBeforeReading) {
     Octets octets;
     EXPECT_EQ(LireFichierBorne(chemin, octets, TailleMaxFichierTexte), EtatLecture::TropGrand);
     EXPECT_TRUE(octets.empty());
-}
-
-TEST(Hardening, ValuesLaterCodeComputesWithAreRefused) {
-    constexpr size_t frettes = kPort + 12, capo = kPort + 16, accordage = kNbCordes + 4;
-    const auto avec = [](size_t offset, std::int32_t v) {
-        Octets o = Nouvelle();
-        PoserI32(o, offset, v);
-        return o;
-    };
-    const std::vector<std::tuple<std::string, Octets, bool>> cas = {
-        {"capo 2147483647", avec(capo, 2147483647), false},
-        {"capo beyond 24 frets", avec(capo, 25), false},
-        {"capo at the last fret", avec(capo, 24), true},
-        {"negative capo", avec(capo, -1), false},
-        {"tuning 2147483647", avec(accordage, 2147483647), false},
-        {"tuning 128", avec(accordage, 128), false},
-        {"tuning 127", avec(accordage, 127), true},
-        {"unused string tuned -1", avec(kNbCordes + 4 * 7, -1), true},
-        {"fret count -1", avec(frettes, -1), false},
-        {"fret count 2147483647", avec(frettes, 2147483647), false},
-        {"tempo 0", avec(kTempo, 0), false},
-        {"tempo 1000", avec(kTempo, 1000), false},
-        {"tempo 999", avec(kTempo, 999), true},
-        {"instrument -1 in the channel table", avec(kCanaux, -1), false},
-    };
-    for (const auto& [quoi, octets, lisible] : cas) {
-        cPartition song;
-        const ResultatFichier r = LirePartition(octets, song);
-        EXPECT_EQ(r.ok, lisible) << quoi;
-        if (!lisible) EXPECT_EQ(r.cleMessage, "Fichier-Incorrect") << quoi;
-    }
 }
 
 TEST(Hardening, RunningOutOfMemoryKeepsTheSongOnScreen) {

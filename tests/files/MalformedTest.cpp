@@ -46,7 +46,9 @@ Octets Beat(std::initializer_list<int> beat) {
     return AvecCellule(c);
 }
 
-TEST(MalformedFile, RecordsOutsideTheirRangesAreRefused) {
+// Only what breaks the structure refuses a file: counts and lengths past their limits or the end,
+// record forms that do not exist. Values outside their ranges are RangeCorrectionTest's.
+TEST(MalformedFile, BrokenStructureIsRefused) {
     const std::vector<std::pair<std::string, Octets>> cas = {
         {"no measure", PatchI32(kNbMesures, 0)},
         {"1025 measures", PatchI32(kNbMesures, 1025)},
@@ -59,60 +61,18 @@ TEST(MalformedFile, RecordsOutsideTheirRangesAreRefused) {
         {"huge notice count", PatchI32(kInfo + 40, 0x7FFFFFFF)},
         {"lyrics longer than the file", PatchI32(kInfo + 53, 0x7FFFFFFF)},
         {"negative lyrics length", PatchI32(kInfo + 53, -5)},
-        {"numerator 0", Patch(kEntete + 1, {0})},
-        {"numerator 33", Patch(kEntete + 1, {33})},
-        {"denominator 3", Patch(kEntete + 2, {3})},
-        {"key 8", Patch(kEntete + 3, {8})},
-        {"mode 2", Patch(kEntete + 4, {2})},
         {"track name longer than 40", Patch(kPiste + 1, {41})},
         {"no string", PatchI32(kNbCordes, 0)},
         {"eight strings", PatchI32(kNbCordes, 8)},
-        {"port 0", PatchI32(kPort, 0)},
-        {"port 5", PatchI32(kPort, 5)},
-        {"channel 17", PatchI32(kPort + 4, 17)},
-        {"effects channel 0", PatchI32(kPort + 8, 0)},
         {"128 beats", PatchI32(kCellule, 128)},
         {"negative beat count", PatchI32(kCellule, -1)},
-        {"beat state 3", Beat({0x40, 3, 0, 0})},
-        {"duration 5", Beat({0x00, 5, 0})},
-        {"duration -3", Beat({0x00, 0xFD, 0})},
-        {"tuplet 4", Beat({0x20, 0, 4, 0, 0, 0, 0})},
         {"note on string 7 of six", Beat({0x00, 0, 0x01, 0x20, 1, 0})},
-        {"note kind 4", Beat({0x00, 0, 0x40, 0x20, 4, 0})},
-        {"note duration 9", Beat({0x00, 0, 0x40, 0x01, 9, 1})},
-        {"note tuplet 2", Beat({0x00, 0, 0x40, 0x01, 0, 2})},
-        {"dynamic 0", Beat({0x00, 0, 0x40, 0x10, 0})},
-        {"dynamic 9", Beat({0x00, 0, 0x40, 0x10, 9})},
-        {"fingering 5", Beat({0x00, 0, 0x40, 0x80, 5, -1})},
-        {"slide 5", Beat({0x00, 0, 0x40, 0x08, 0x00, 0x08, 5})},
-        {"harmonic 2", Beat({0x00, 0, 0x40, 0x08, 0x00, 0x10, 2})},
-        {"trill period 0", Beat({0x00, 0, 0x40, 0x08, 0x00, 0x20, 3, 0})},
-        {"tremolo picking 4", Beat({0x00, 0, 0x40, 0x08, 0x00, 0x04, 4})},
-        {"grace-note dynamic 0", Beat({0x00, 0, 0x40, 0x08, 0x10, 0x00, 3, 0, 0, 1})},
-        {"grace-note transition 4", Beat({0x00, 0, 0x40, 0x08, 0x10, 0x00, 3, 6, 4, 1})},
-        {"grace-note duration 0", Beat({0x00, 0, 0x40, 0x08, 0x10, 0x00, 3, 6, 0, 0})},
-        {"bend kind 6 on a note", Beat({0x00, 0, 0x40, 0x08, 0x01, 0x00, 6, 100, 0, 0, 0, 0, 0, 0, 0})},
         {"62 curve points", Beat({0x00, 0, 0x40, 0x08, 0x01, 0x00, 1, 100, 0, 0, 0, 62, 0, 0, 0})},
         {"negative curve points", Beat({0x00, 0, 0x40, 0x08, 0x01, 0x00, 1, 100, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF})},
-        {"tremolo bar kind 5", Beat({0x08, 0, 0x00, 0x04, 5, 100, 0, 0, 0, 0, 0, 0, 0, 0})},
-        {"stroke speed 7", Beat({0x08, 0, 0x40, 0x00, 7, 0, 0})},
-        {"tap/slap/pop 4", Beat({0x08, 0, 0x20, 0x00, 4, 0})},
-        {"pick stroke 3", Beat({0x08, 0, 0x00, 0x02, 3, 0})},
         {"chord form 2", Beat({0x02, 0, 2, 0})},
         {"text longer than 50", Beat({0x04, 0, 52, 0, 0, 0, 51})},
     };
     for (const auto& [quoi, octets] : cas) AttendreIncorrect(octets, quoi);
-
-    Octets barres = Nouvelle();
-    barres.resize(kCellule);
-    AjouterI32(barres, 1);
-    Ajouter(barres, {0x02, 0, 1});
-    cDiagramme d;
-    d.SetOctet(cDiagramme::ONbBarres, 6);
-    barres.insert(barres.end(), d.Donnees.begin(), d.Donnees.end());
-    Ajouter(barres, {0});
-    AjouterI32(barres, 0);
-    AttendreIncorrect(barres, "six barres");
 
     Octets liste = Nouvelle();
     PoserI32(liste, liste.size() - 4, 51);

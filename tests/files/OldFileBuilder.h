@@ -23,7 +23,7 @@ struct NoteAncienne {
 
 struct DiagrammeAncien {
     std::string nom;
-    int racine = 12;
+    int racine = 12;  // before 1.04 only the name is written
     int type = 0;
     int drapeaux = 0xFE;  // every degree, no add
     int fretteBase = 1;
@@ -213,13 +213,14 @@ struct FichierAncien {
         }
     }
 
+    // Before 1.04 a chord is its name alone, an 11-byte short string; the other fields came with 1.04.
     void DiagrammeAccord(Octets& o, const DiagrammeAncien& d) const {
-        if (version >= 104) {
-            Chaine(o, d.nom);
-        } else {
+        if (version < 104) {
             Chaine(o, d.nom);
             Zeros(o, 10 - d.nom.size());
+            return;
         }
+        Chaine(o, d.nom);
         o.push_back(1);
         AjouterI32(o, d.racine);
         if (d.racine < 12) {

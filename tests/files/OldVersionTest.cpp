@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -147,8 +148,11 @@ TEST(OldVersions, BeatEffectBytes) {
              EXPECT_EQ(c.Valeur, 150);
              EXPECT_EQ(c.Points, (decltype(c.Points){{0, 0, false}, {30, -150, false}, {60, 0, false}}));
          }},
-        {3, 1e300, [](const cAccord& b) { EXPECT_EQ(b.Effets->TremoloBar->Valeur, 10000) << "held in range"; }},
-        {3, -1e300, [](const cAccord& b) { EXPECT_EQ(b.Effets->TremoloBar->Valeur, -10000); }},
+        {3, 150.0, [](const cAccord& b) { EXPECT_EQ(b.Effets->TremoloBar->Valeur, 15000) << "a hundred tones is no limit"; }},
+        {3, 1e300, [](const cAccord& b) { EXPECT_EQ(b.Effets->TremoloBar->Valeur, 1'000'000) << "held in range"; }},
+        {3, -1e300, [](const cAccord& b) { EXPECT_EQ(b.Effets->TremoloBar->Valeur, -1'000'000); }},
+        {3, std::numeric_limits<double>::quiet_NaN(), [](const cAccord& b) { EXPECT_EQ(b.Effets->TremoloBar->Valeur, 0); }},
+        {3, std::numeric_limits<double>::infinity(), [](const cAccord& b) { EXPECT_EQ(b.Effets->TremoloBar->Valeur, 1'000'000); }},
     };
     for (const Cas& c : cas) {
         AccordAncien b = Notes({{1, 3}});
@@ -158,13 +162,6 @@ TEST(OldVersions, BeatEffectBytes) {
         const cAccord& lu = *song.Cellule(1, 1)->Accord(1);
         ASSERT_TRUE(lu.Note(1)->Effets || lu.Effets) << c.effet;
         c.verifier(lu);
-    }
-    for (double d : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
-                     -std::numeric_limits<double>::infinity()}) {
-        AccordAncien b = Notes({{1, 3}});
-        b.effet = 3;
-        b.barre = d;
-        AttendreIncorrect(Fichier(221, {{b}}).Octets_(), "tremolo bar " + std::to_string(d));
     }
 }
 
@@ -209,7 +206,8 @@ TEST(OldVersions, ChordsInferTheirBarres) {
     EXPECT_EQ(song.Diagrammes[1].Nom(), "Mine");
 }
 
-TEST(OldVersions, MalformedFilesAreRefused) {
+// Only what breaks the file's structure refuses it; values are the business of RangeCorrectionTest.
+TEST(OldVersions, BrokenStructureIsRefused) {
     const auto avec = [](auto changer) {
         FichierAncien f = Fichier(221, {{Notes({{1, 3}})}});
         f.pistes.resize(8);
@@ -219,21 +217,15 @@ TEST(OldVersions, MalformedFilesAreRefused) {
     const std::vector<std::pair<std::string, Octets>> cas = {
         {"no string", avec([](FichierAncien& f) { f.pistes[0].accordage.clear(); })},
         {"eight strings", avec([](FichierAncien& f) { f.pistes[0].accordage.assign(8, 40); })},
-        {"tuning 2147483647", avec([](FichierAncien& f) { f.pistes[0].accordage[0] = 2147483647; })},
-        {"capo beyond the frets", avec([](FichierAncien& f) { f.pistes[0].capo = 2147483647; })},
-        {"negative fret count", avec([](FichierAncien& f) { f.pistes[0].frettes = -3; })},
-        {"instrument 128", avec([](FichierAncien& f) { f.pistes[0].instrument = 128; })},
-        {"volume 2^31-1", avec([](FichierAncien& f) { f.pistes[0].volume = 2147483647; })},
-        {"negative pan", avec([](FichierAncien& f) { f.pistes[0].pan = -8; })},
-        {"tempo 0", avec([](FichierAncien& f) { f.tempo = 0; })},
         {"no measure", avec([](FichierAncien& f) { f.nbMesures = 0; })},
         {"more measures than the file holds", avec([](FichierAncien& f) { f.nbMesures = 1024; })},
         {"128 beats", avec([](FichierAncien& f) { f.mesures[0].cellules[0].resize(128, Notes({{1, 1}})); })},
-        {"fret 101", avec([](FichierAncien& f) { f.mesures[0].cellules[0][0].notes[0].frette = 101; })},
         {"note beyond the strings", avec([](FichierAncien& f) { f.mesures[0].cellules[0][0].notes[0].corde = 0; })},
         {"51 chords in the list", avec([](FichierAncien& f) { f.liste.resize(51, DiagrammeAncien{"A"}); })},
         {"chord name of 21", avec([](FichierAncien& f) { f.liste = {DiagrammeAncien{std::string(21, 'a')}}; })},
-        {"stroke length 3", avec([](FichierAncien& f) { f.mesures[0].cellules[0][0].coup = 3; })},
+        {"beat chord name of 21", avec([](FichierAncien& f) {
+             f.mesures[0].cellules[0][0].diagramme = DiagrammeAncien{std::string(21, 'a')};
+         })},
     };
     for (const auto& [quoi, octets] : cas) AttendreIncorrect(octets, quoi);
 }
@@ -274,7 +266,14 @@ TEST(OldVersions, CommittedFixturesAreTheBuildersBytes) {
     }
 }
 
-TEST(OldVersions, EveryTruncationIsRefused) {
+// The bytes of the chord list at the end of a file of 1.04 or later.
+size_t TailleListe(const FichierAncien& f) {
+    FichierAncien sansListe = f;
+    sansListe.liste.clear();
+    return f.Octets_().size() - sansListe.Octets_().size() + 4;
+}
+
+TEST(OldVersions, EveryTruncationIsRefusedSaveBeforeTheChordList) {
     for (const FichierAncien& f : FixturesAnciennes()) {
         const Octets entier = f.Octets_();
         cPartition song;
@@ -283,9 +282,10 @@ TEST(OldVersions, EveryTruncationIsRefused) {
             const Octets tronque(entier.begin(), entier.begin() + static_cast<std::ptrdiff_t>(n));
             cPartition lu;
             const ResultatFichier r = LirePartition(tronque, lu);
-            // The chord list of 1.04 and later is part of the file: no cut leaves a whole song.
-            EXPECT_FALSE(r.ok) << "version " << f.version << " cut at " << n;
-            EXPECT_EQ(r.cleMessage, "Fichier-Incorrect") << "version " << f.version << " cut at " << n;
+            // From 1.04 a file that ends right before its chord list holds an empty list.
+            const bool avantListe = f.version >= 104 && n == entier.size() - TailleListe(f);
+            EXPECT_EQ(r.ok, avantListe) << "version " << f.version << " cut at " << n;
+            if (!avantListe) EXPECT_EQ(r.cleMessage, "Fichier-Incorrect") << "version " << f.version << " cut at " << n;
         }
     }
 }
@@ -411,14 +411,20 @@ TEST(Version3, ChordRecordFieldsMoveToTheirWiderPlaces) {
     EXPECT_EQ(o[88], 2) << "at most two barres";
     EXPECT_EQ(o[92 + 4], 11);
     Record3Accord r;
-    ASSERT_TRUE(r.Lire(o));
+    Corrections corr;
+    ASSERT_TRUE(r.Lire(o, corr));
+    EXPECT_EQ(corr.Nombre(), 0);
     const cDiagramme retour = r.VersDiagramme();
     EXPECT_EQ(retour.Frette(7), -1);
     EXPECT_EQ(retour.NbBarres(), 2);
     EXPECT_EQ(retour.Octet(cDiagramme::ODoigtes), cDiagramme::DoigteNonDefini);
     EXPECT_EQ(retour.Octet(cDiagramme::OExtension), 0xFF);
     o[88] = 3;
-    EXPECT_FALSE(r.Lire(o)) << "a version-3 record has room for two barres";
+    EXPECT_TRUE(r.Lire(o, corr));
+    EXPECT_EQ(r.NbBarres, 2) << "a version-3 record has room for two barres";
+    EXPECT_EQ(corr.Nombre(), 1);
+    o[25] = 21;
+    EXPECT_FALSE(r.Lire(o, corr)) << "a name longer than its field breaks the record";
 }
 
 // What a version-3 file keeps of a song: the song with everything else reset as a reader sets it.
@@ -517,6 +523,389 @@ TEST(Version3, RandomSongsReadBackAsWhatTheVersionHolds) {
         ReduireAuFormat3(song);
         std::string ou;
         EXPECT_TRUE(MemesDonnees(lu, song, &ou)) << "seed " << graine << ": " << ou;
+    }
+}
+
+// ---------------------------------------------------------------- what the format says, case by case
+
+ResultatFichier LireResultat(const FichierAncien& f, cPartition& song) {
+    const ResultatFichier r = LirePartition(f.Octets_(), song);
+    EXPECT_TRUE(r.ok) << r.cleMessage;
+    return r;
+}
+
+// The beats of a one-measure file of a single track (1.00-1.02) as the builder writes them: the
+// file ends with them (and no chord list before 1.04).
+Octets OctetsDesAccords(const FichierAncien& f) {
+    FichierAncien vide = f;
+    vide.mesures[0].cellules[0].clear();
+    const Octets tout = f.Octets_();
+    const size_t n = tout.size() - vide.Octets_().size();
+    return Octets(tout.end() - static_cast<std::ptrdiff_t>(n), tout.end());
+}
+
+Octets Zeros4() { return {0, 0, 0, 0}; }
+Octets Concat(std::initializer_list<Octets> parts) {
+    Octets o;
+    for (const Octets& p : parts) o.insert(o.end(), p.begin(), p.end());
+    return o;
+}
+
+TEST(OldText, AnUnusedOrShortTrackMayHoldACapoAboveItsFrets) {
+    struct Cas {
+        std::string quoi;
+        int slot;       // 0-based track slot whose frets are 2 and capo 3
+        bool utilise;   // the slot holds a note
+        int pistes;     // tracks after reading
+    };
+    const std::vector<Cas> cas = {
+        {"unused slot 2", 1, false, 1},
+        {"used slot 1", 0, true, 1},
+        {"used slot 2 beside slot 1", 1, true, 2},
+    };
+    for (const Cas& c : cas) {
+        std::vector<std::vector<AccordAncien>> cellules(8);
+        cellules[0] = {Notes({{1, 3}})};
+        if (c.utilise) cellules[static_cast<size_t>(c.slot)] = {Notes({{2, 1}})};
+        FichierAncien f = Fichier(221, cellules);
+        f.pistes.resize(8);
+        PisteAncienne& t = f.pistes[static_cast<size_t>(c.slot)];
+        t = PisteAncienne{.instrument = 25, .frettes = 2, .nom = "x", .volume = 100, .pan = 64, .chorus = 0,
+                          .reverb = 0, .capo = 3};
+        cPartition song;
+        const ResultatFichier r = LireResultat(f, song);
+        EXPECT_EQ(r.valeursCorrigees, 0) << c.quoi;
+        ASSERT_EQ(song.NbPistes(), c.pistes) << c.quoi;
+        if (c.utilise) {
+            const cPiste& lu = *song.Piste(c.pistes);
+            EXPECT_EQ(lu.NbFrets, 2) << c.quoi;
+            EXPECT_EQ(lu.Capo, 3) << c.quoi << ": read as it stands";
+            EXPECT_EQ(lu.Nom, "x") << c.quoi;
+        }
+    }
+}
+
+TEST(OldText, ALinkedBeatTiesTheKindAndLeavesTheFret) {
+    // The 1.02 example, byte for byte: string 2 fret 5, string 3 dead, then a linked beat.
+    AccordAncien lie;
+    lie.lie = true;
+    const FichierAncien exemple = Fichier(102, {{Notes({{2, 5}, {3, 100}}), lie}});
+    EXPECT_EQ(OctetsDesAccords(exemple),
+              Concat({Zeros4(), {0x00, 0x00, 0x18, 0x00, 0x05, 0x64}, Zeros4(), {0x00, 0x40}}));
+    struct Cas {
+        int version;
+        FichierAncien f;
+        int mesure;  // where the linked beat stands
+        int accord;
+    };
+    FichierAncien parDessusLaBarre = Fichier(221, {{Notes({{2, 5}, {3, 100}})}});
+    parDessusLaBarre.mesures.push_back(MesureAncienne{});
+    parDessusLaBarre.mesures[1].cellules = {{lie}};
+    const std::vector<Cas> cas = {{102, exemple, 1, 2}, {221, parDessusLaBarre, 2, 1}};
+    for (const Cas& c : cas) {
+        const cPartition song = Lire(c.f);
+        // Saving keeps what was read: the ties carry no fret of their own into the 4.06 file.
+        cPartition relu;
+        ASSERT_TRUE(LirePartition(EcrirePartition(song), relu).ok);
+        for (const cPartition* s : {&song, static_cast<const cPartition*>(&relu)}) {
+            const cAccord& b = *s->Cellule(c.mesure, 1)->Accord(c.accord);
+            EXPECT_EQ(b.Etat, AccordNotes) << c.version;
+            for (int corde : {2, 3}) {
+                EXPECT_EQ(b.Note(corde)->Genre, NoteLiee) << c.version << " string " << corde;
+                EXPECT_EQ(b.Note(corde)->Frette, 0) << c.version << " string " << corde;
+            }
+        }
+    }
+}
+
+TEST(OldText, BeatHarmonicAndVibratoFlagsStayBeforeVersion3) {
+    struct Cas {
+        int code;
+        bool silence;
+        bool harmN, harmA, vibrato;
+    };
+    const std::vector<Cas> cas = {
+        {9, true, false, true, false},  {8, true, true, false, false},  {1, true, false, false, true},
+        {9, false, false, true, false}, {1, false, false, false, true},
+    };
+    for (const Cas& c : cas) {
+        AccordAncien b = c.silence ? AccordAncien{.silence = true} : Notes({{1, 3}});
+        b.effet = c.code;
+        FichierAncien f = Fichier(221, {{b}});
+        if (c.silence && c.code == 9) {
+            // The example: a rest with effect code 9.
+            EXPECT_EQ(OctetsDesAccords(Fichier(102, {{b}})), Concat({Zeros4(), {0x00, 0x0C, 0x09}}));
+        }
+        const cPartition song = Lire(f);
+        const cAccord& lu = *song.Cellule(1, 1)->Accord(1);
+        ASSERT_TRUE(lu.Effets) << c.code << " rest " << c.silence << ": the beat keeps its effects";
+        EXPECT_EQ(lu.Effets->HarmN, c.harmN) << c.code;
+        EXPECT_EQ(lu.Effets->HarmA, c.harmA) << c.code;
+        EXPECT_EQ(lu.Effets->VibratoBeat, c.vibrato) << c.code;
+        EXPECT_EQ(lu.Etat, c.silence ? AccordSilence : AccordNotes);
+        if (!c.silence) {
+            ASSERT_TRUE(lu.Note(1)->Effets);
+            EXPECT_EQ(lu.Note(1)->Effets->Harmonic, c.harmA ? 22 : 0) << "and the notes take them";
+            EXPECT_EQ(lu.Note(1)->Effets->Vibrato, c.vibrato);
+        }
+    }
+}
+
+TEST(OldText, BeforeVersion104AChordIsItsNameAlone) {
+    AccordAncien b = Notes({{1, 3}});
+    b.diagramme = DiagrammeAncien{"Am", 9, 2, 0xFE, 5, {0, 1, 2, 2, 0, -1}};  // only the name is written
+    EXPECT_EQ(OctetsDesAccords(Fichier(102, {{b}})),
+              Concat({Zeros4(), {0x00, 0x02, 0x02, 'A', 'm', 0, 0, 0, 0, 0, 0, 0, 0, 0x20, 0x00, 0x03}}));
+    for (int version : {100, 101, 102, 103}) {
+        std::vector<std::vector<AccordAncien>> cellules = {{b}};
+        FichierAncien f = Fichier(version, cellules);
+        if (version >= 103) f.pistes.resize(8);
+        const cPartition song = Lire(f);
+        const cAccord& lu = *song.Cellule(1, 1)->Accord(1);
+        ASSERT_TRUE(lu.Diagramme) << version;
+        const cDiagramme& d = *lu.Diagramme;
+        EXPECT_EQ(d.Nom(), "Am") << version;
+        EXPECT_EQ(d.Octet(cDiagramme::ORacine), cDiagramme::RacineUtilisateur) << version;
+        EXPECT_EQ(d.Octet(cDiagramme::ODiese), 1) << version;
+        EXPECT_EQ(d.FretteBase(), 1) << version;
+        for (int s = 1; s <= 7; ++s) EXPECT_EQ(d.Frette(s), -1) << version << " string " << s;
+        EXPECT_EQ(lu.Note(1)->Genre, NoteNormale) << version;
+        EXPECT_EQ(lu.Note(1)->Frette, 3) << version << ": the notes follow the name";
+    }
+}
+
+TEST(OldText, FretTwoFiftyFiveLeavesTheSlotEmpty) {
+    struct Cas {
+        int version;
+        int dynamique;  // stored beside the fret from 2.20 on
+        int effetAccord;
+    };
+    const std::vector<Cas> cas = {{220, 0, 0}, {221, 9, 9}, {221, 3, 1}, {221, 7, 8}, {104, 6, 9}};
+    for (const Cas& c : cas) {
+        AccordAncien b = Notes({{1, 5}, {2, 255, c.dynamique}});
+        b.effet = c.effetAccord;
+        FichierAncien f = Fichier(c.version, {{b}});
+        f.pistes.resize(8);
+        cPartition song;
+        const ResultatFichier r = LireResultat(f, song);
+        EXPECT_EQ(r.valeursCorrigees, 0) << c.version << ": the dynamic of no note is no value";
+        const cNote& vide = *song.Cellule(1, 1)->Accord(1)->Note(2);
+        EXPECT_EQ(vide.Genre, NoteAbsente) << c.version << " " << c.dynamique;
+        EXPECT_EQ(vide.Dynamic, DynamiqueDefaut) << c.version << " " << c.dynamique;
+        EXPECT_FALSE(vide.Effets) << c.version << " code " << c.effetAccord;
+    }
+}
+
+TEST(OldText, ABeatBothLinkedAndRestHoldsTheTies) {
+    AccordAncien lieSilence;
+    lieSilence.lie = true;
+    lieSilence.silence = true;
+    struct Cas {
+        std::string quoi;
+        std::vector<AccordAncien> accords;
+        std::vector<int> liees;  // strings tied on the last beat
+    };
+    const std::vector<Cas> cas = {
+        {"after two notes", {Notes({{2, 5}, {4, 7}}), lieSilence}, {2, 4}},
+        {"after a rest", {AccordAncien{.silence = true}, lieSilence}, {}},
+        {"first of the song", {lieSilence}, {}},
+    };
+    for (const Cas& c : cas) {
+        for (int version : {101, 221}) {
+            FichierAncien f = Fichier(version, {c.accords});
+            if (version >= 103) f.pistes.resize(8);
+            const cPartition song = Lire(f);
+            const cAccord& lu = *song.Cellule(1, 1)->DernierAccord();
+            EXPECT_EQ(lu.Etat, AccordNotes) << c.quoi << " " << version;
+            for (int s = 1; s <= 6; ++s) {
+                const bool liee = std::find(c.liees.begin(), c.liees.end(), s) != c.liees.end();
+                EXPECT_EQ(lu.Note(s)->Genre, liee ? NoteLiee : NoteAbsente) << c.quoi << " string " << s;
+            }
+        }
+    }
+}
+
+TEST(OldText, FretsAbove100ArePlayed) {
+    struct Cas {
+        std::string quoi;
+        int piste;  // 0-based slot; 7 is the drum track
+        NoteAncienne note;
+        int frette;        // expected `Frette`
+        int grace;         // expected grace fret, when the note has one
+        int corrigees;
+    };
+    const std::vector<Cas> cas = {
+        {"fret 101", 0, {1, 101}, 101, 0, 0},
+        {"fret 127", 0, {1, 127}, 127, 0, 0},
+        {"fret 200, beyond what a fret holds", 0, {1, 200}, 127, 0, 1},
+        {"fret 254", 0, {1, 254}, 127, 0, 1},
+        {"drum key 101", 7, {1, 101}, 101, 0, 0},
+        {"drum key 127", 7, {6, 127}, 127, 0, 0},
+        {"grace fret 110", 0, {1, 5, 6, 0, 0, 110}, 5, 110, 0},
+        {"grace fret 100 is dead", 0, {1, 5, 6, 0, 0, 100}, 5, -1, 0},
+        {"grace fret 255 is -1, dead", 0, {1, 5, 6, 0, 0, 255}, 5, -1, 0},
+        {"grace fret 130", 0, {1, 5, 6, 0, 0, 130}, 5, 127, 1},
+    };
+    for (const Cas& c : cas) {
+        std::vector<std::vector<AccordAncien>> cellules(8);
+        cellules[static_cast<size_t>(c.piste)] = {Notes({c.note})};
+        FichierAncien f = Fichier(221, cellules);
+        f.pistes.resize(8);
+        cPartition song;
+        const ResultatFichier r = LireResultat(f, song);
+        EXPECT_EQ(r.valeursCorrigees, c.corrigees) << c.quoi;
+        ASSERT_EQ(song.NbPistes(), 1) << c.quoi;
+        EXPECT_EQ(song.Piste(1)->Batterie, c.piste == 7) << c.quoi;
+        const cNote& n = *song.Cellule(1, 1)->Accord(1)->Note(c.note.corde);
+        EXPECT_EQ(n.Genre, NoteNormale) << c.quoi;
+        EXPECT_EQ(n.Frette, c.frette) << c.quoi;
+        if (c.note.grace) {
+            ASSERT_TRUE(n.Effets && n.Effets->Appogiature) << c.quoi;
+            EXPECT_EQ(n.Effets->Appogiature->Frette, c.grace) << c.quoi;
+        }
+    }
+}
+
+TEST(OldText, CurveAmountsAboveAHundredTonesAreKept) {
+    struct Cas {
+        std::string quoi;
+        int effet;  // note effect 5 or 6, or 0 for the beat's tremolo bar
+        double tons;
+        int valeur;
+        int corrigees;
+    };
+    const std::vector<Cas> cas = {
+        {"bend of 150 tones", 5, 150.0, 15000, 0},
+        {"bend and release of 150 tones", 6, 150.0, 15000, 0},
+        {"tremolo bar of 150 tones", 0, 150.0, 15000, 0},
+        {"bend of 1e9 tones", 5, 1e9, 1'000'000, 1},
+        {"tremolo bar of -1e9 tones", 0, -1e9, -1'000'000, 1},
+        {"bend of no number", 5, std::numeric_limits<double>::quiet_NaN(), 0, 1},
+    };
+    for (const Cas& c : cas) {
+        AccordAncien b = Notes({{1, 5, 6, c.effet, c.tons}});
+        if (c.effet == 0) {
+            b.effet = 3;
+            b.barre = c.tons;
+        }
+        cPartition song;
+        const ResultatFichier r = LireResultat(Fichier(221, {{b}}), song);
+        EXPECT_EQ(r.valeursCorrigees, c.corrigees) << c.quoi;
+        const cAccord& lu = *song.Cellule(1, 1)->Accord(1);
+        const cEffet_Bend* courbe = c.effet ? &*lu.Note(1)->Effets->Bend : &*lu.Effets->TremoloBar;
+        EXPECT_EQ(courbe->Valeur, c.valeur) << c.quoi;
+    }
+    // Version 3 keeps its tremolo bar's integer amount; 4.06 its curve values.
+    for (int version : {300, 406}) {
+        cPartition song;
+        cAccord& b = *song.EditerCellule(1, 1)->Accord(1);
+        b.Etat = AccordNotes;
+        b.Note(1)->Genre = NoteNormale;
+        cEffet_Bend& plongee = b.EffetsCrees().TremoloBar.emplace();
+        plongee.Genre = 6;
+        plongee.Valeur = 20000;
+        plongee.Points = {{0, 0, false}, {30, -20000, false}, {60, 0, false}};
+        cPartition lu;
+        const ResultatFichier r = LirePartition(EcrirePartition(song, version), lu);
+        ASSERT_TRUE(r.ok) << version;
+        EXPECT_EQ(r.valeursCorrigees, 0) << version;
+        EXPECT_EQ(lu.Cellule(1, 1)->Accord(1)->Effets->TremoloBar->Valeur, 20000) << version;
+    }
+}
+
+TEST(OldText, AFileEndingBeforeItsChordListHasAnEmptyList) {
+    for (int version : {104, 220, 221}) {
+        FichierAncien f = Fichier(version, {{Notes({{1, 3}})}});
+        f.pistes.resize(8);
+        Octets o = f.Octets_();
+        o.resize(o.size() - 4);  // the count of an empty list
+        cPartition song;
+        const ResultatFichier r = LirePartition(o, song);
+        ASSERT_TRUE(r.ok) << version << " " << r.cleMessage;
+        EXPECT_TRUE(song.Diagrammes.empty()) << version;
+        EXPECT_EQ(song.Cellule(1, 1)->Accord(1)->Note(1)->Frette, 3) << version;
+        o.resize(o.size() - 1);
+        EXPECT_FALSE(LirePartition(o, song).ok) << version << ": a cut inside the last beat is no song";
+    }
+}
+
+TEST(OldText, ACellWithoutBeatsHoldsAFreshQuarter) {
+    // Versions 3.00 to 4.06: the second cell's count is 0, after a cell of a dotted eighth triplet.
+    for (int version : {300, 406}) {
+        cPartition song;
+        song.InsererMesureApres(song.Mesure(1));
+        cAccord& b = *song.EditerCellule(1, 1)->Accord(1);
+        b.Etat = AccordSilence;
+        b.Duree = 1;
+        b.Pointe = true;
+        b.Triolet = 3;
+        b.CalculerDuree();
+        Octets o = EcrirePartition(song, version);
+        // The file ends with the second cell (count 1, a 4-byte empty beat) and the list count.
+        o.resize(o.size() - 12);
+        AjouterI32(o, 0);
+        AjouterI32(o, 0);
+        cPartition lu;
+        ASSERT_TRUE(LirePartition(o, lu).ok) << version;
+        ASSERT_EQ(lu.Cellule(1, 1)->Accord(1)->Duree, 1) << version;
+        const cMesurePiste& cellule = *lu.Cellule(2, 1);
+        ASSERT_EQ(cellule.NbAccords(), 1) << version;
+        const cAccord& vide = *cellule.Accord(1);
+        EXPECT_EQ(vide.Etat, AccordVide) << version;
+        EXPECT_EQ(vide.Duree, 0) << version;
+        EXPECT_FALSE(vide.Pointe) << version;
+        EXPECT_EQ(vide.Triolet, 1) << version;
+        EXPECT_EQ(vide.DureeTicks, 480) << version;
+    }
+    // The old layout: a track's cell without beats after an eighth.
+    AccordAncien croche = Notes({{1, 3}});
+    croche.duree = 1;
+    FichierAncien f = Fichier(221, {{croche}});
+    f.mesures.push_back(MesureAncienne{});
+    const cPartition lu = Lire(f);
+    EXPECT_EQ(lu.Cellule(2, 1)->Accord(1)->Duree, 0);
+}
+
+// The offset of the first measure header in a version-3 file of a new song.
+constexpr size_t kEntete3 = 31 + 8 * 5 + 4 + 1 + 4 + 4 + 768 + 4 + 4;
+
+TEST(OldText, Version3IgnoresTheBitsThatCameWith4) {
+    cPartition cle2;
+    cle2.Mesure(1)->Tonalite = 2;
+    cAccord& b = *cle2.EditerCellule(1, 1)->Accord(1);
+    b.Etat = AccordNotes;
+    b.Note(1)->Genre = NoteNormale;
+    b.Note(1)->Frette = 5;
+    const Octets fichier = EcrirePartition(cle2, 300);
+    ASSERT_EQ(Octets(fichier.begin() + kEntete3, fichier.begin() + kEntete3 + 3), (Octets{0x03, 4, 4}));
+    // The beat's note: flag 0x20, kind 1, fret 5; the chord list's count ends the file.
+    const size_t note = fichier.size() - 4 - 3;
+    ASSERT_EQ(Octets(fichier.begin() + static_cast<std::ptrdiff_t>(note), fichier.end() - 4), (Octets{0x20, 1, 5}));
+    struct Cas {
+        std::string quoi;
+        size_t offset;
+        std::uint8_t octet;
+    };
+    const std::vector<Cas> cas = {
+        {"header bit 6", kEntete3, 0x43},  {"header bit 7", kEntete3, 0x83}, {"header bits 6 and 7", kEntete3, 0xC3},
+        {"note bit 6", note, 0x60},       {"note bit 7", note, 0xA0},       {"note bits 6 and 7", note, 0xE0},
+    };
+    for (const Cas& c : cas) {
+        Octets o = fichier;
+        o[c.offset] = c.octet;
+        cPartition lu;
+        const ResultatFichier r = LirePartition(o, lu);
+        ASSERT_TRUE(r.ok) << c.quoi;
+        EXPECT_EQ(r.valeursCorrigees, 0) << c.quoi;
+        EXPECT_EQ(lu.Mesure(1)->SignNum, 4) << c.quoi;
+        EXPECT_EQ(lu.Mesure(1)->SignDen, 4) << c.quoi;
+        EXPECT_EQ(lu.Mesure(1)->Tonalite, 2) << c.quoi << ": the song's key";
+        EXPECT_FALSE(lu.Mesure(1)->DoubleBarre) << c.quoi;
+        const cNote& n = *lu.Cellule(1, 1)->Accord(1)->Note(1);
+        EXPECT_EQ(n.Frette, 5) << c.quoi;
+        EXPECT_FALSE(n.Accentued) << c.quoi;
+        EXPECT_EQ(n.DoigteMG, -1) << c.quoi;
+        EXPECT_EQ(lu.Piste(1)->NbCordes, 6) << c.quoi << ": the track after the header reads whole";
     }
 }
 

@@ -68,6 +68,7 @@ ResultatFichier SongDocument::open(const std::string& path) {
         song_->Modifier();
         notifyStatus();
     }
+    if (r.valeursCorrigees > 0 && listener_) listener_->valuesCorrected(r.valeursCorrigees);
     return r;
 }
 

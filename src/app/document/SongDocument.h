@@ -35,6 +35,8 @@ public:
     virtual void songReplaced() {}
     // The song's tempo changed: the player and the caption follow.
     virtual void tempoChanged() {}
+    // The song just opened had `count` values outside their ranges, brought into them.
+    virtual void valuesCorrected(int /*count*/) {}
 };
 
 // How the song is played, as the play commands set it.

@@ -552,6 +552,13 @@ void MainWindow::songReplaced() {
     }
 }
 
+void MainWindow::valuesCorrected(int count) {
+    // Said in passing: the song opened whole, and nothing waits for an answer.
+    const std::string texte = count == 1 ? Translate("Fichier-ValeurCorrigee")
+                                         : Remplacer(Translate("Fichier-ValeursCorrigees"), "#1", std::to_string(count));
+    statusBar()->showMessage(QString::fromStdString(texte), 15000);
+}
+
 void MainWindow::switchLanguage(const std::string& name) {
     if (!ChargerPatchConnu(session_.Base() + "/txl", name)) return;
     reglages().Config.PatcheLangue = name;

@@ -54,6 +54,7 @@ public:
     void playOptionsChanged() override;
     void songReplaced() override;
     void tempoChanged() override;
+    void valuesCorrected(int count) override;
 
     // --- CommandHost ---
     std::string chooseOpenFile(const std::string& folder) override;

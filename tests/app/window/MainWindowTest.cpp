@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QToolBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QToolButton>
 
 #include <filesystem>
@@ -23,6 +24,9 @@
 #include "config/Config.h"
 #include "config/Language.h"
 #include "config/Settings.h"
+#include "files/AtomicFile.h"
+#include "files/FileBytes.h"
+#include "files/SongFile.h"
 #include "model/SongContext.h"
 #include "support/GuiApplication.h"
 #include "support/TempFolder.h"
@@ -205,6 +209,37 @@ TEST_F(Fenetre, AClickOnTheTitlePaneOpensTheScoreInformation) {
     QTest::mouseClick(pane, Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(titre, QString::fromStdString("Score Information"));
+}
+
+// A song some of whose values had to be brought into their ranges opens, and the status bar says
+// how many were.
+TEST_F(Fenetre, TheStatusBarSaysHowManyValuesWereCorrected) {
+    struct Cas {
+        std::string langue;
+        std::vector<size_t> abimes;  // header bytes set past their ranges
+        std::string attendu;
+    };
+    const std::vector<Cas> cas = {
+        {"English", {kEntete + 1, kEntete + 2, kEntete + 3}, "3 values out of range were corrected"},
+        {"English", {kEntete + 3}, "1 value out of range was corrected"},
+        {"Fran\u00e7ais", {kEntete + 1, kEntete + 3}, "2 valeurs hors limites ont \u00e9t\u00e9 corrig\u00e9es"},
+    };
+    for (const Cas& c : cas) {
+        langue().ChargerFichier(std::string(TABLO_SHARE) + "/txl/" + c.langue + ".txl");
+        Octets o = EcrirePartition(cPartition{});
+        for (size_t offset : c.abimes) o[offset] = 99;
+        const std::string chemin = (base_.Dossier() / "damaged.tx4").string();
+        ASSERT_TRUE(EcrireFichierAtomique(chemin, o));
+        fenetre_->statusBar()->clearMessage();
+        ASSERT_TRUE(doc().open(chemin).ok);
+        QApplication::processEvents();
+        EXPECT_EQ(fenetre_->statusBar()->currentMessage().toStdString(), c.attendu) << c.langue;
+        // A sound song says nothing.
+        fenetre_->statusBar()->clearMessage();
+        ASSERT_TRUE(doc().open(std::string(TABLO_SHARE) + "/../examples/notation.tx4").ok);
+        EXPECT_TRUE(fenetre_->statusBar()->currentMessage().isEmpty());
+    }
+    langue().ChargerFichier(std::string(TABLO_SHARE) + "/txl/English.txl");
 }
 
 // F6 and a click on the cursor's track in the mixer open its properties; the colour shows on the
