@@ -173,6 +173,43 @@ TEST(Systemes, NarrowAreaKeepsEveryWidthPositive) {
     }
 }
 
+// Every system after the first starts with the clef and the key signature again, so its first
+// measure gets their room (20 for the clef, 6 a sign) and its beats start after them; the system
+// still fits the area. Without the standard staff nothing is added.
+TEST(Systemes, EverySystemReservesTheClefAndKeySignature) {
+    cPartition s = Noires(12);
+    for (int m = 1; m <= 12; ++m) s.Mesure(m)->Tonalite = 3;
+    const cAffichage a = Disposer(s, 500);
+    ASSERT_GE(a.NbLignes(), 3);
+    const TParamEcran& p = a.Parametres();
+    const double dispo = 500 - p.MargeGaucheLignes - p.MargeDroiteLignes;
+    double largeurSysteme = 0;
+    for (int m = 1; m <= a.NbMesures(); ++m) {
+        const DispositionMesure& d = a.Mesure(m);
+        const bool debut = m > 1 && d.Ligne != a.Mesure(m - 1).Ligne;
+        EXPECT_EQ(a.DebutDeSysteme(m), m == 1 || debut) << m;
+        EXPECT_EQ(d.LargeurDebutSysteme, debut ? 20 + 3 * 6 : 0) << m;
+        if (debut) {
+            EXPECT_EQ(a.DebutAccords(m), p.MargeGaucheLignes + Arrondi(d.PosX) + 23 + 38) << m;
+            EXPECT_LE(largeurSysteme, dispo + 1) << "system before measure " << m;
+            largeurSysteme = 0;
+        }
+        largeurSysteme += d.LargeurNotes * d.Echelle + d.LargeurFixe + d.LargeurDebutSysteme;
+    }
+
+    cAffichage sansPortee(s, {});
+    sansPortee.NotationStandard = false;
+    sansPortee.TailleZone(500, 600);
+    sansPortee.PisteModifiee(1);
+    for (int m = 1; m <= sansPortee.NbMesures(); ++m) EXPECT_EQ(sansPortee.Mesure(m).LargeurDebutSysteme, 0) << m;
+    // Line view is one system: only the song's first measure has the clef.
+    const cAffichage ligne = Disposer(s, 500, 600, {}, false);
+    for (int m = 2; m <= ligne.NbMesures(); ++m) {
+        EXPECT_FALSE(ligne.DebutDeSysteme(m)) << m;
+        EXPECT_EQ(ligne.Mesure(m).LargeurDebutSysteme, 0) << m;
+    }
+}
+
 TEST(Ligne, OneEndlessLineNeverStretched) {
     cPartition s = Noires(4);
     s.Mesure(3)->RenvDeb = true;
