@@ -112,10 +112,11 @@ void VerifierPlaces(const cAffichage& a, const std::vector<Place>& places) {
 
 TEST(Systemes, BreakingAndStretch) {
     // Natural widths 148, 123, 123, 123 in an available width of 400: three fill the first
-    // system and are stretched by 306 / 300; the last system keeps its natural width.
+    // system and are stretched by 306 / 300; the last system keeps its natural width, with the
+    // 20 pixels of the clef that starts it.
     const cPartition s = Noires(4);
     const cAffichage a = Disposer(s, 430);
-    VerifierPlaces(a, {{1, 0, 0, 1.02, 150}, {1, 150, 0, 1.02, 125}, {1, 275, 0, 1.02, 125}, {2, 0, 280, 1, 123}});
+    VerifierPlaces(a, {{1, 0, 0, 1.02, 150}, {1, 150, 0, 1.02, 125}, {1, 275, 0, 1.02, 125}, {2, 0, 280, 1, 143}});
     EXPECT_EQ(a.NbLignes(), 2);
 }
 
@@ -123,18 +124,20 @@ TEST(Systemes, ExactFitAndOverflow) {
     const cPartition s = Noires(4);
     // 148 + 123 = 271 < 272: the first system takes the third measure, which overflows, and drops
     // it; the stretch 201 / 200 lies just below 1.005 in binary, so 148.5 and 123.5 round down.
+    // The second system starts with the clef: 20 pixels more for its first measure.
     VerifierPlaces(Disposer(s, 302), {{1, 0, 0, 1.005, 148}, {1, 148.5, 0, 1.005, 123},
-                                      {2, 0, 280, 1, 123}, {2, 123, 280, 1, 123}});
-    // Exactly full (C + F = A) counts as overflow too: the second measure moves down.
-    VerifierPlaces(Disposer(s, 301), {{1, 0, 0, 2.23, 271}, {2, 0, 280, 1.125, 136},
-                                      {2, 135.5, 280, 1.125, 136}, {3, 0, 560, 1, 123}});
+                                      {2, 0, 280, 1, 143}, {2, 143, 280, 1, 123}});
+    // Exactly full (C + F = A) counts as overflow too: the second measure moves down; its system
+    // of 266 is stretched by 205 / 200.
+    VerifierPlaces(Disposer(s, 301), {{1, 0, 0, 2.23, 271}, {2, 0, 280, 1.025, 146},
+                                      {2, 145.5, 280, 1.025, 125}, {3, 0, 560, 1, 143}});
 }
 
 TEST(Systemes, WideMeasureIsCompressedAlone) {
     cPartition s = Noires(3);
     Poser(s, 2, 1, std::vector<double>(40, 480));  // 1000 pixels of beats
     const cAffichage a = Disposer(s, 430);
-    VerifierPlaces(a, {{1, 0, 0, 3.52, 400}, {2, 0, 280, 0.377, 400}, {3, 0, 560, 1, 123}});
+    VerifierPlaces(a, {{1, 0, 0, 3.52, 400}, {2, 0, 280, 0.357, 400}, {3, 0, 560, 1, 143}});
 }
 
 TEST(Systemes, MultitrackStacksVisibleTracks) {

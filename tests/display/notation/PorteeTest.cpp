@@ -153,7 +153,7 @@ TEST_P(DebutSystemeTest, ClefAndKeyStartEverySystem) {
         for (const CanvasCall& c : canvas.callsOf(CanvasOp::Symbols)) signes += c.size == 19 && c.text == "D";
         EXPECT_EQ(signes, debut ? k.signes : 0);
         if (!huits.empty()) {
-            const CanvasCall& cle = Symboles(canvas, k.cle)[0];
+            const CanvasCall cle = Symboles(canvas, k.cle).at(0);
             const MetriquesPortee metriques = CalculerMetriques(a.Parametres(), true, 6);
             EXPECT_GT(huits[0].points[0].y, metriques.YPorteeBas) << "under the staff";
             EXPECT_GT(huits[0].points[0].x, cle.points[0].x) << "centred under the clef";
