@@ -311,7 +311,9 @@ TEST(Tablature, AnEmptyCellIsNoBadBarForTheDisplayAsForTheCheck) {
         s.CalculerDureeTotale(2, 1);
         ASSERT_FALSE(s.Cellule(2, 1)->Complete);
         s.Curseur = {1, 1, 1, 1};
-        cAffichage a = Disposer(s, 800);
+        TParamEcran param;
+        param.ColBadBar = 0x123456;  // a colour nothing else is drawn in (measure numbers are red)
+        cAffichage a = Disposer(s, 800, 600, param);
         RecordingCanvas canvas;
         cDessinTablature(s, a).DessinerMesure(canvas, 2, 1, 0);
         const Colour mauvaise = static_cast<Colour>(a.Parametres().ColBadBar);
