@@ -21,6 +21,7 @@
 #include "config/MessageBox.h"
 #include "config/Settings.h"
 #include "files/SongFile.h"
+#include "sound/AlsaErrors.h"
 
 namespace {
 
@@ -37,6 +38,8 @@ bool DisplayAvailable() {
 
 int main(int argc, char* argv[]) {
     tablo::ReglerMemoire();
+    // No sound card is a normal state: the ALSA library must not fill the terminal saying so.
+    tablo::InstallerErreursAlsaSilencieuses();
     // The window-less commands run before any GUI object exists, so they work without a display.
     std::vector<std::string> args(argv + 1, argv + argc);
     tablo::DemandeEditeur editeur;

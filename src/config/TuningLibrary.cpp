@@ -126,6 +126,13 @@ bool IsBanjoTuning(std::string_view name) {
     return upper.find("BANJO") != std::string::npos;
 }
 
+bool IsBassTuning(std::string_view name) {
+    std::string upper(name);
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return upper.find("BASS") != std::string::npos;
+}
+
 std::string NoteName(int n, bool flats, bool octave) {
     static const char* const sharpNames[] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
     static const char* const flatNames[] = {"C", "Db", "D", "Eb", "E", "F", "Gb", "G", "Ab", "A", "Bb", "B"};

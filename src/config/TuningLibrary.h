@@ -70,6 +70,9 @@ std::string TuningValues(const Notes& notes, int nbCordes);
 int FindTuning(const std::vector<Tuning>& rows, const Notes& notes, int nbCordes);
 // Whether a name calls for the banjo's short fifth string: it holds "BANJO" in capitals.
 bool IsBanjoTuning(std::string_view name);
+// Whether a name is one of the library's bass tunings: it holds "bass" in any case ("Bass drop
+// D", "Basse 5 cordes").
+bool IsBassTuning(std::string_view name);
 
 // The name of MIDI note `n`: its pitch class with sharps, or with flats, then with `octave` the
 // octave number n div 12 (note 40 is "E3").

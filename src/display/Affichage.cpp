@@ -55,7 +55,17 @@ int cAffichage::NbLignes() const { return mesures_.empty() ? 0 : mesures_.back()
 
 int cAffichage::DebutAccords(int m) const {
     const DispositionMesure& d = Mesure(m);
-    return param_.MargeGaucheLignes + Arrondi(d.PosX) + DebutZoneAccords(*song_->Mesure(m), Precedente(m), NotationStandard);
+    return param_.MargeGaucheLignes + Arrondi(d.PosX) + d.LargeurDebutSysteme +
+           DebutZoneAccords(*song_->Mesure(m), Precedente(m), NotationStandard);
+}
+
+bool cAffichage::DebutDeSysteme(int m) const {
+    if (m <= 1) return true;
+    return ScrollingVertical && m <= NbMesures() && Mesure(m).Ligne != Mesure(m - 1).Ligne;
+}
+
+int cAffichage::SupplementDebutSysteme(int m) const {
+    return LargeurRepriseCleArmure(*song_->Mesure(m), Precedente(m), NotationStandard);
 }
 
 int cAffichage::DecalageHorizontal() const { return ScrollingVertical ? 0 : BarreH.Position; }
@@ -149,7 +159,7 @@ int cAffichage::CollecterSysteme(int debut, double& c, double& f) const {
     const double dispo = largeur_ - param_.MargeGaucheLignes - param_.MargeDroiteLignes;
     int fin = debut;
     c = Mesure(debut).LargeurNotes;
-    f = Mesure(debut).LargeurFixe;
+    f = Mesure(debut).LargeurFixe + SupplementDebutSysteme(debut);
     while (c + f < dispo && fin < NbMesures()) {
         ++fin;
         c += Mesure(fin).LargeurNotes;
@@ -169,13 +179,16 @@ bool cAffichage::PoserSysteme(int debut, int fin, int ligne, int y, double facte
     bool bouge = false;
     for (int m = debut; m <= fin; ++m) {
         DispositionMesure& d = mesures_[static_cast<size_t>(m - 1)];
-        bouge = d.Echelle != facteur || d.PosX != x || d.PosY != y || d.Ligne != ligne;
+        const int supplement = m == debut ? SupplementDebutSysteme(m) : 0;
+        bouge = d.Echelle != facteur || d.PosX != x || d.PosY != y || d.Ligne != ligne ||
+                d.LargeurDebutSysteme != supplement;
+        d.LargeurDebutSysteme = supplement;
         d.Echelle = facteur;
         d.PosX = x;
         d.PosY = y;
         d.Ligne = ligne;
         if (bouge) d.ARedessiner = true;
-        x += d.LargeurNotes * facteur + d.LargeurFixe;
+        x += d.LargeurNotes * facteur + d.LargeurFixeTotale();
     }
     return bouge;
 }
@@ -212,7 +225,8 @@ void cAffichage::PlacerEnLigne() {
     double x = 0;
     for (DispositionMesure& d : mesures_) {
         // Line view never stretches; the drawing relies on Echelle 1, and so does the click mapping.
-        const bool bouge = d.PosX != x || d.PosY != 0 || d.Echelle != 1;
+        const bool bouge = d.PosX != x || d.PosY != 0 || d.Echelle != 1 || d.LargeurDebutSysteme != 0;
+        d.LargeurDebutSysteme = 0;
         d.PosY = 0;
         d.PosX = x;
         d.Echelle = 1;

@@ -23,6 +23,9 @@ struct DispositionMesure {
     int PosY = 0;             // top of its system in the page of systems (0 in line view)
     double LargeurNotes = 0;  // natural width of the beats, the widest track laid out
     int LargeurFixe = 0;      // bar line, repeat signs, signatures
+    // The room the clef and key signature take at the start of a system beyond what LargeurFixe
+    // already holds: 0 for every measure that does not start a system, and in line view.
+    int LargeurDebutSysteme = 0;
     double Echelle = 1;       // stretch applied to LargeurNotes in its system
     int Ligne = 0;            // 1-based system number (page view)
     bool ARedessiner = false; // moved or changed since it was last painted
@@ -30,11 +33,13 @@ struct DispositionMesure {
     // this measure was not laid out for (only the shown tracks are).
     std::vector<std::vector<int>> PosAccords;
 
-    int LargeurDessinee() const { return Arrondi(LargeurNotes * Echelle + LargeurFixe); }
+    int LargeurDessinee() const { return Arrondi(LargeurNotes * Echelle + LargeurFixe + LargeurDebutSysteme); }
+    int LargeurFixeTotale() const { return LargeurFixe + LargeurDebutSysteme; }
 
     // Equal layout; the paint flag is not part of it.
     bool MemePlace(const DispositionMesure& o) const {
         return PosX == o.PosX && PosY == o.PosY && LargeurNotes == o.LargeurNotes && LargeurFixe == o.LargeurFixe &&
+               LargeurDebutSysteme == o.LargeurDebutSysteme &&
                Echelle == o.Echelle && Ligne == o.Ligne && PosAccords == o.PosAccords;
     }
 };
@@ -164,6 +169,8 @@ public:
     std::vector<int> PistesMontrees() const;
     // x of a measure's beat area in the staff image (page view; add the offset in line view).
     int DebutAccords(int m) const;
+    // The measure starts a system: the clef and key signature are drawn at its head.
+    bool DebutDeSysteme(int m) const;
     // x of a beat's centre in the score area: the drawing's PosEcran.
     int XAccord(int m, int p, int accord) const;
     // The beat positions of one track in a measure; empty when it was not laid out.
@@ -199,6 +206,7 @@ private:
     double PlacerAccords(int m, int p, int base, double plusCourte, double exposant);
     int PremiereMesureDeLigne(int ligne) const;
     int CollecterSysteme(int debut, double& c, double& f) const;
+    int SupplementDebutSysteme(int m) const;
     bool PoserSysteme(int debut, int fin, int ligne, int y, double facteur);
     int PositionSuivie(int a, int pos, bool page) const;
     int YCurseur() const;

@@ -106,7 +106,7 @@ TextesEtat cAffichage::MajBarreEtat() const {
     const double pleine = h->DureeTicks / TicksParNoire;
     std::snprintf(texte, sizeof texte, "%.3f : %.3f", total, pleine);
     t.Durees = texte;
-    if (cell->Complete) t.Cle = "Gene-MesureComplete";
+    if (cell->SansFauteDeDuree()) t.Cle = "Gene-MesureComplete";
     else if (Arrondi3(total) < Arrondi3(pleine)) t.Cle = "Gene-MesureIncomplete";
     else if (Arrondi3(total) > Arrondi3(pleine)) t.Cle = "Gene-MesureDepassee";
     else t.Cle = "Gene-MesureComplete";

@@ -41,7 +41,7 @@ std::vector<PorteeAPeindre> cAffichage::PorteesLigne() const {
     int premiere = NbMesures();
     for (int m = 1; m <= NbMesures(); ++m) {
         const DispositionMesure& d = Mesure(m);
-        if (d.PosX + d.LargeurNotes + d.LargeurFixe >= pos) {
+        if (d.PosX + d.LargeurNotes + d.LargeurFixeTotale() >= pos) {
             premiere = m;
             break;
         }

@@ -46,6 +46,14 @@ int LargeurSignature(const cMesure& h, const cMesure* precedente, bool notationS
     return std::max({t, a, b});
 }
 
+int LargeurRepriseCleArmure(const cMesure& h, const cMesure* precedente, bool notationStandard) {
+    if (!notationStandard || !precedente) return 0;
+    const bool changement = precedente->Tonalite != h.Tonalite;
+    const int signes = std::max(std::abs(h.Tonalite), changement ? std::abs(precedente->Tonalite) : 0);
+    const int cleEtArmure = LargeurCleSysteme + signes * 6;
+    return std::max(0, cleEtArmure - LargeurSignature(h, precedente, notationStandard));
+}
+
 int LargeurFixe(const cMesure& h, const cMesure* precedente, bool notationStandard) {
     int f = 23;
     if (h.RenvDeb) f += 10;

@@ -29,6 +29,8 @@ struct MetriquesPortee {
 };
 
 inline constexpr int EcartLignesPortee = 7;  // between two lines of the standard staff
+// The room of the clef before the key signature, as the first measure reserves it.
+inline constexpr int LargeurCleSysteme = 20;
 
 MetriquesPortee CalculerMetriques(const TParamEcran& param, bool notationStandard, int nbCordes);
 
@@ -42,6 +44,11 @@ int LargeurBase(double plusCourte, double echelle);
 // Width of the time and key signature drawn at the head of measure h; `precedente` is the header
 // of the measure before it, or null for the song's first measure.
 int LargeurSignature(const cMesure& h, const cMesure* precedente, bool notationStandard);
+
+// What a measure needs beyond LargeurSignature when it starts a system after the first: the clef
+// and the whole key signature (with the naturals of a key change) are drawn again there, as in
+// every engraved score. 0 without the standard staff and for the song's first measure.
+int LargeurRepriseCleArmure(const cMesure& h, const cMesure* precedente, bool notationStandard);
 
 // Width of the measure's fixed parts: bar line, repeat signs and signatures.
 int LargeurFixe(const cMesure& h, const cMesure* precedente, bool notationStandard);

@@ -18,6 +18,9 @@ constexpr int TailleTete = 21;
 constexpr int TailleAccidentel = 19;
 constexpr int TailleGrace = 28;
 constexpr int LargeurCle = 18;
+constexpr int TailleHuit = 9;    // the small 8 under the treble clef of a fretted track
+constexpr int HuitSousCle = 23;  // its centre below the clef's line
+constexpr int DebordLigneRonde = 3;  // a ledger line's reach beyond a whole note's head
 constexpr int LigneBasse = 28;  // the staff's lines run from 30 to 38
 constexpr int LigneHaute = 40;
 
@@ -67,7 +70,10 @@ void cDessinPartition::DessinerCleEtArmure(Canvas& canvas, const CelluleDessinee
     const cMesure* avant = c.Mesure > 1 ? Song().Mesure(c.Mesure - 1) : nullptr;
     const int k = c.Entete->Tonalite;
     const int kAvant = avant ? avant->Tonalite : k;
-    if (avant && k == kAvant) return;
+    // Every system starts with the clef and the whole key signature, as engraved scores do: a
+    // reader who starts a line must know both without looking back.
+    const bool debutSysteme = Layout().DebutDeSysteme(c.Mesure);
+    if (!debutSysteme && k == kAvant) return;
     const Colour couleur = CouleurReglage(Param().FontSign.Col);
     const MetriquesPortee& m = c.Metriques;
     int x = c.GaucheMesure;
@@ -75,12 +81,8 @@ void cDessinPartition::DessinerCleEtArmure(Canvas& canvas, const CelluleDessinee
     else if (c.Mesure == 1) x += 5;
     const bool batterie = c.PisteModele->Batterie;
     int largeurCle = 0;
-    if (c.Mesure == 1) {
-        // Each clef sits on its own line: the G clef's curl on the second line from the bottom,
-        // the F clef's dots around the fourth, the percussion clef across the middle.
-        const char cle = batterie ? ']' : cle_ ? ';' : ':';
-        const int ligne = batterie ? 2 : cle_ ? 1 : 3;
-        canvas.drawSymbol(cle, x + 4, m.YPortee + EcartLignesPortee * ligne, TailleCle, couleur);
+    if (debutSysteme) {
+        DessinerCle(canvas, c, x, couleur);
         largeurCle = LargeurCle;
     }
     if (batterie) return;
@@ -96,6 +98,21 @@ void cDessinPartition::DessinerCleEtArmure(Canvas& canvas, const CelluleDessinee
         const int place = places[static_cast<size_t>(i - 1)] - (cle_ ? 2 : 0);
         canvas.drawSymbol(signe, x + largeurCle + 6 * i + 2, YPosition(m.YBaseNotation, place), TailleArmure, couleur);
     }
+}
+
+void cDessinPartition::DessinerCle(Canvas& canvas, const CelluleDessinee& c, int x, Colour couleur) const {
+    // Each clef sits on its own line: the G clef's curl on the second line from the bottom, the
+    // F clef's dots around the fourth, the percussion clef across the middle.
+    const bool batterie = c.PisteModele->Batterie;
+    const char cle = batterie ? ']' : cle_ ? ';' : ':';
+    const int ligne = batterie ? 2 : cle_ ? 1 : 3;
+    const int yLigne = c.Metriques.YPortee + EcartLignesPortee * ligne;
+    canvas.drawSymbol(cle, x + 4, yLigne, TailleCle, couleur);
+    if (batterie || cle_) return;
+    // A fretted instrument sounds an octave below its written notes: guitar music says so with a
+    // small 8 under the treble clef, centred on it just below its tail.
+    const Size g = canvas.symbolSize(":", TailleCle);
+    canvas.drawSymbolsCentred("8", x + 4 + g.width / 2, yLigne + HuitSousCle, TailleHuit, couleur);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -157,13 +174,33 @@ void cDessinPartition::DessinerLignesSupplementaires(Canvas& canvas, const Cellu
     if (bas == INT_MAX) return;
     if (bas % 2 != 0) ++bas;  // lines lie on even positions
     if (haut % 2 != 0) --haut;
+    // A whole note's head is wider than the line drawn for the others and starts further left:
+    // such a line would lie under the heads of a chord, hidden where it touches them. Its lines
+    // reach past the head on both sides, as for the smaller heads.
+    int gauche = x - 9, droite = x + 4;
+    if (RondeDansLAccord(c, accord)) {
+        const int debut = x - 6 - 1 - 2;  // where DessinerTete puts a whole note's head
+        gauche = debut - DebordLigneRonde;
+        droite = std::max(droite, debut + canvas.symbolSize("=", TailleTete).width + DebordLigneRonde);
+    }
     canvas.setPen({CouleurReglage(Param().ColLines), 1, PenStyle::Solid});
     const auto ligne = [&](int q) {
         const int y = YPosition(c.Metriques.YBaseNotation, q);
-        canvas.line({x - 9, y}, {x + 4, y});
+        canvas.line({gauche, y}, {droite, y});
     };
     for (int q = bas; q <= LigneBasse; q += 2) ligne(q);
     for (int q = LigneHaute; q <= haut; q += 2) ligne(q);
+}
+
+bool cDessinPartition::RondeDansLAccord(const CelluleDessinee& c, int accord) const {
+    if (c.PisteModele->Batterie) return false;
+    const cAccord& b = *c.Cellule->Accord(accord);
+    for (const EntreeNotation& e : (*notation_)[static_cast<size_t>(accord - 1)].Entrees) {
+        const cNote& n = *b.Note(e.CordeNote);
+        if (n.Genre != NoteMorte && !(n.Effets && n.Effets->Harmonic != 0) && TeteSelonDuree(DureeEcrite(b, n)) == '=')
+            return true;
+    }
+    return false;
 }
 
 void cDessinPartition::DessinerTete(Canvas& canvas, const CelluleDessinee& c, const cAccord& b,

@@ -35,7 +35,10 @@ private:
     int Y(const CelluleDessinee& c, int p) const { return YPosition(c.Metriques.YBaseNotation, p + cle_); }
     // The cursor stands on this beat and is shown: no playback, no image export.
     bool CurseurVisible(const CelluleDessinee& c, int accord) const;
+    void DessinerCle(Canvas& canvas, const CelluleDessinee& c, int x, Colour couleur) const;
     void DessinerCurseurPortee(Canvas& canvas, const CelluleDessinee& c, int accord, int x) const;
+    // Some note of the beat is drawn with a whole note's head.
+    bool RondeDansLAccord(const CelluleDessinee& c, int accord) const;
     void DessinerLignesSupplementaires(Canvas& canvas, const CelluleDessinee& c, int accord, int x) const;
     void DessinerTete(Canvas& canvas, const CelluleDessinee& c, const cAccord& b, const EntreeNotation& e, int x,
                       Colour couleur) const;

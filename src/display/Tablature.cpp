@@ -84,7 +84,7 @@ CelluleDessinee cDessinTablature::Preparer(int mesure, int piste, int decalage) 
     c.PisteModele = song_->Piste(piste);
     c.Metriques = CalculerMetriques(Param(), layout_->NotationStandard, c.PisteModele->NbCordes);
     const bool celluleCurseur = song_->Curseur.Mesure == mesure && song_->Curseur.Piste == piste;
-    c.Mauvaise = !c.Cellule->Complete && (!celluleCurseur || contexte_.LectureEnCours);
+    c.Mauvaise = !c.Cellule->SansFauteDeDuree() && (!celluleCurseur || contexte_.LectureEnCours);
     c.GaucheMesure = Param().MargeGaucheLignes + Arrondi(layout_->Mesure(mesure).PosX) + decalage;
     c.Disposition = &layout_->Disposition(mesure, piste);
     return c;
@@ -202,7 +202,7 @@ void cDessinTablature::DessinerFinMesure(Canvas& canvas, const CelluleDessinee& 
     const bool finLigne = derniere || layout_->Mesure(c.Mesure + 1).PosX < d.PosX;
     int l = 0;
     if (finLigne) {
-        l = Arrondi(p.MargeGaucheLignes + d.PosX + d.LargeurFixe + d.LargeurNotes * d.Echelle) + c.Decalage + 1;
+        l = Arrondi(p.MargeGaucheLignes + d.PosX + d.LargeurFixeTotale() + d.LargeurNotes * d.Echelle) + c.Decalage + 1;
         Colonne(canvas, l, haut, bas);
     } else {
         l = p.MargeGaucheLignes + Arrondi(layout_->Mesure(c.Mesure + 1).PosX) + c.Decalage;
@@ -475,7 +475,7 @@ void cDessinTablature::DessinerRectangleLecture(Canvas& canvas, const CelluleDes
     const DispositionMesure& d = layout_->Mesure(c.Mesure);
     canvas.setPen({CouleurReglage(p.ColSelect), 1, PenStyle::Dot});
     canvas.setBrush({0, BrushStyle::None});
-    const int droite = Arrondi(p.MargeGaucheLignes + d.PosX + d.LargeurFixe + d.LargeurNotes * d.Echelle) + c.Decalage - 5;
+    const int droite = Arrondi(p.MargeGaucheLignes + d.PosX + d.LargeurFixeTotale() + d.LargeurNotes * d.Echelle) + c.Decalage - 5;
     canvas.rectangle({c.GaucheMesure + 7, c.Metriques.YPremiereCorde - 8, droite, c.Metriques.YDerniereCorde + 18});
 }
 

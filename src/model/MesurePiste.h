@@ -36,6 +36,13 @@ struct cMesurePiste {
     // Recomputes DureeTotale and Complete against the measure's full length in ticks.
     void CalculerDureeTotale(double dureeMesure);
 
+    // Not written yet: no beat, or a first beat still empty. The bar-length check passes such a
+    // cell over, and the display, which must agree with it, neither colours it as a bad bar nor
+    // calls it short.
+    bool CommenceVide() const { return Accords.empty() || Accords.front().Etat == AccordVide; }
+    // What the check and the display accept: complete, or not written yet.
+    bool SansFauteDeDuree() const { return Complete || CommenceVide(); }
+
     void CopierCellule(const cMesurePiste& source) { *this = source; }
 
     bool operator==(const cMesurePiste& o) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <array>
 #include <deque>
 
 namespace tablo {
@@ -32,7 +33,22 @@ public:
     void Vider() {
         evts_.clear();
         DernierEnvoi = 0;
+        Tenues.fill(0);
     }
+
+    // Notes handed to the output whose note off has not followed yet, per channel and key. A
+    // track muted meanwhile still hands over these note offs, so nothing rings on.
+    void NoterEnvoi(std::uint8_t statut, std::uint8_t cle, std::uint8_t velocite) {
+        const int genre = statut & 0xF0;
+        if (genre != 0x80 && genre != 0x90) return;
+        std::uint8_t& n = Tenues[static_cast<size_t>((statut & 0x0F) * 128 + (cle & 0x7F))];
+        if (genre == 0x90 && velocite > 0) n = static_cast<std::uint8_t>(n < 255 ? n + 1 : n);
+        else if (n > 0) --n;
+    }
+    bool Tenue(std::uint8_t statut, std::uint8_t cle) const {
+        return Tenues[static_cast<size_t>((statut & 0x0F) * 128 + (cle & 0x7F))] > 0;
+    }
+    std::array<std::uint8_t, 16 * 128> Tenues{};
 
     // Rounded time of the last message handed to the output: deltas count from it.
     std::int64_t DernierEnvoi = 0;

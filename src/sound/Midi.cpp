@@ -522,7 +522,12 @@ void cMidi::FlushJusque(double position) {
             const cMyEvtMidiOut e = file.Premier();
             file.RetirerPremier();
             const int genre = e.Statut & 0xF0;
-            if (Muet(e) && (genre == NoteOff || genre == NoteOn || genre == PitchWheel)) continue;
+            // A silent track's note off still goes when its note on went before the silence.
+            const bool noteOff = genre == NoteOff || (genre == NoteOn && e.Donnee2 == 0);
+            if (Muet(e) && (genre == NoteOn || genre == NoteOff || genre == PitchWheel) &&
+                !(noteOff && file.Tenue(e.Statut, e.Donnee1)))
+                continue;
+            file.NoterEnvoi(e.Statut, e.Donnee1, e.Donnee2);
             const auto tick = static_cast<std::int64_t>(std::nearbyint(e.Temps));
             // An event before the last one handed over (a grace note before the start) goes at
             // once, and the later ones keep their places.
@@ -671,6 +676,12 @@ void cMidi::CouperNotes(const cPiste& piste) {
     if (piste.Port < 1 || piste.Port > NbPorts) return;
     MidiOut* out = sorties_[piste.Port].get();
     if (!out) return;
+    // The read-ahead already handed over note ons that would start after the silence, and the
+    // matching note offs, still waiting here, would then be held back: take those note ons back.
+    const auto canal = [](int c) { return static_cast<std::uint16_t>(1u << ((c - 1) & 0x0F)); };
+    cMyHMidiOut& file = files_[piste.Port];
+    for (const auto& [statut, cle] : out->DropQueuedNoteOns(canal(CanalPrincipal(piste)) | canal(CanalEffets(piste))))
+        file.NoterEnvoi(static_cast<std::uint8_t>(0x80 | (statut & 0x0F)), cle, 0);
     out->SendNow({0, Statut(ControlChange, CanalPrincipal(piste)), CtrlToutesNotesOff, 0, 0});
     if (CanalEffets(piste) != CanalPrincipal(piste))
         out->SendNow({0, Statut(ControlChange, CanalEffets(piste)), CtrlToutesNotesOff, 0, 0});

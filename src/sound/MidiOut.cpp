@@ -38,6 +38,18 @@ void MidiOut::SendNow(const TimedMidiMessage& message) {
     SendLocked(message.Status, message.Data1, message.Data2, static_cast<std::int64_t>(clock_->PositionLocked()));
 }
 
+std::vector<std::pair<std::uint8_t, std::uint8_t>> MidiOut::DropQueuedNoteOns(std::uint16_t channels) {
+    std::vector<std::pair<std::uint8_t, std::uint8_t>> dropped;
+    if (!clock_) return dropped;
+    std::lock_guard lock(clock_->mutex_);
+    std::erase_if(queue_, [&](const Queued& q) {
+        const bool noteOn = (q.status & 0xF0) == 0x90 && q.data2 > 0 && (channels >> (q.status & 0x0F) & 1u);
+        if (noteOn) dropped.emplace_back(q.status, q.data1);
+        return noteOn;
+    });
+    return dropped;
+}
+
 std::size_t MidiOut::Pending() const {
     if (!clock_) return 0;
     std::lock_guard lock(clock_->mutex_);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "sound/MidiClock.h"
 #include "sound/MidiDevice.h"
@@ -27,6 +29,11 @@ public:
     void PutMidiOut(const TimedMidiMessage& message) override;
     // Sends a channel message at once, outside the queue (the mixer's live changes).
     void SendNow(const TimedMidiMessage& message);
+
+    // Removes the queued note ons (velocity above 0) of the channels whose bit (0..15) is set in
+    // `channels`, and answers them as (status, key): a track muted while its notes wait here must
+    // not start one. Queued note offs stay.
+    std::vector<std::pair<std::uint8_t, std::uint8_t>> DropQueuedNoteOns(std::uint16_t channels);
 
     std::size_t Pending() const;
     int Port() const { return port_; }

@@ -8,6 +8,7 @@
 #include "MidiOutputs.h"
 #include "config/Config.h"
 #include "config/Language.h"
+#include "model/Partition.h"
 
 namespace tablo {
 
@@ -95,6 +96,15 @@ void ConfigurationPorts::RescannerPatches() { NomsPatches = ListerPatches(Dossie
 void ConfigurationPorts::ChoisirPatch(int port, const std::string& nom) {
     if (port < 1 || port > NbPorts) return;
     Ports[port].Patch = ChargerPatch(DossierPatches, nom);
+}
+
+bool PortSurPeripherique(const cPartition& song, const ConfigurationPorts& ports, int peripherique, bool clics) {
+    if (peripherique < 0) return false;
+    const auto lie = [&](int port) { return port >= 1 && port <= NbPorts && ports.Ports[port].Peripherique == peripherique; };
+    if (clics && lie(1)) return true;
+    for (int t = 1; t <= song.NbPistes(); ++t)
+        if (lie(song.Piste(t)->Port)) return true;
+    return false;
 }
 
 void ConfigurationPorts::ChoisirPeripherique(int port, int index) {

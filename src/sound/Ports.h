@@ -11,6 +11,7 @@ namespace tablo {
 
 struct cConfig;
 class MidiOutputs;
+class cPartition;
 
 // The instrument names of a port: program n as "n - name".
 struct cPatchInstrument {
@@ -61,6 +62,10 @@ struct ConfigurationPorts {
     // The settings part: device name per port (empty when none), patch name, LimitBend.
     void Enregistrer(cConfig& config) const;
 };
+
+// Whether a port the song plays through is bound to device `peripherique`: the ports of its
+// tracks, and port 1 when the metronome or the count-down clicks there.
+bool PortSurPeripherique(const cPartition& song, const ConfigurationPorts& ports, int peripherique, bool clics);
 
 // The choices of the MIDI setup dialog: one row per port. Row 0 of a device or patch list is
 // "none"; row i + 1 is device (patch) i.

@@ -1,6 +1,7 @@
 #include "Chord.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tablo {
 
@@ -172,6 +173,103 @@ std::string FormaterNom(const ChoixAccord& choix, const OptionsNom& options) {
         if (!omis.empty()) s += " (" + omis + ")";
     }
     return s;
+}
+
+namespace {
+
+// Reads a typed name from left to right; each step consumes what it recognises.
+class LecteurNom {
+public:
+    explicit LecteurNom(std::string_view texte) : reste_(texte) {}
+
+    bool Fini() const { return reste_.empty(); }
+    bool Lire(std::string_view mot) {
+        if (!reste_.starts_with(mot)) return false;
+        reste_.remove_prefix(mot.size());
+        return true;
+    }
+    // A note letter and its sign; the pitch class, or -1. `diese` is set by a written sign.
+    int Note(bool& diese) {
+        static constexpr int kLettres[7] = {9, 11, 0, 2, 4, 5, 7};  // A .. G
+        if (reste_.empty() || reste_[0] < 'A' || reste_[0] > 'G') return -1;
+        int classe = kLettres[reste_[0] - 'A'];
+        reste_.remove_prefix(1);
+        if (Lire("#")) {
+            diese = true;
+            ++classe;
+        } else if (Lire("b")) {
+            diese = false;
+            --classe;
+        }
+        return Classe(classe);
+    }
+    // The longest of the texts that starts here; its value, or `sinon`.
+    template <size_t N>
+    int Choisir(const std::pair<std::string_view, int> (&textes)[N], int sinon) {
+        size_t longueur = 0;
+        int valeur = sinon;
+        for (const auto& [texte, v] : textes)
+            if (texte.size() > longueur && reste_.starts_with(texte)) {
+                longueur = texte.size();
+                valeur = v;
+            }
+        reste_.remove_prefix(longueur);
+        return valeur;
+    }
+
+private:
+    std::string_view reste_;
+};
+
+// The type texts of the list, then the spellings players also use.
+constexpr std::pair<std::string_view, int> kTextesTypes[] = {
+    {"7", Type7},         {"7M", Type7M},       {"6", Type6},       {"m", TypeMin},       {"m7", TypeMin7},
+    {"m7M", TypeMin7M},   {"m6", TypeMin6},     {"sus2", TypeSus2}, {"sus4", TypeSus4},   {"7sus2", Type7Sus2},
+    {"7sus4", Type7Sus4}, {"dim", TypeDim},     {"aug", TypeAug},   {"5", TypeQuinte},    {"M", TypeM},
+    {"maj", TypeM},       {"maj7", Type7M},     {"M7", Type7M},     {"min", TypeMin},     {"min7", TypeMin7},
+    {"mM7", TypeMin7M},   {"minmaj7", TypeMin7M}, {"min6", TypeMin6}, {"sus", TypeSus4},
+};
+constexpr std::pair<std::string_view, int> kTextesExtensions[] = {{"9", Extension9}, {"11", Extension11}, {"13", Extension13}};
+constexpr std::pair<std::string_view, int> kTextesAlterations[] = {{"-", AlterationBemol}, {"+", AlterationDiese}};
+
+}  // namespace
+
+std::optional<ChoixAccord> LireNomAccord(std::string_view nom, bool diese) {
+    while (!nom.empty() && nom.front() == ' ') nom.remove_prefix(1);
+    while (!nom.empty() && nom.back() == ' ') nom.remove_suffix(1);
+    LecteurNom l(nom);
+    ChoixAccord c;
+    c.Diese = diese;
+    c.Racine = l.Note(c.Diese);
+    if (c.Racine < 0) return std::nullopt;
+    c.Type = l.Choisir(kTextesTypes, TypeM);
+    c.Add = l.Lire("add");
+    c.Extension = l.Choisir(kTextesExtensions, SansExtension);
+    if (c.Extension != SansExtension) c.AlterationHaut = l.Choisir(kTextesAlterations, SansAlteration);
+    int* alterations[3] = {&c.Quinte, &c.Neuvieme, &c.Onzieme};
+    for (size_t i = 0; i < 3; ++i)
+        for (int a : {AlterationBemol, AlterationDiese})
+            if (l.Lire(kAlterationsDegre[i][a])) *alterations[i] = a;
+    if (l.Lire("/")) {
+        bool dieseBasse = c.Diese;
+        c.Basse = l.Note(dieseBasse);
+        if (c.Basse < 0) return std::nullopt;
+    }
+    if (l.Lire(" (")) {
+        // Longest first: "no13" must not be read as "no1" followed by "3".
+        for (bool lu = true; lu;) {
+            lu = false;
+            for (int i : {6, 5, 4, 3, 2, 1, 0})
+                if (l.Lire(kOmissions[i])) {
+                    c.Degres[static_cast<size_t>(i)] = false;
+                    lu = true;
+                }
+        }
+        if (!l.Lire(")")) return std::nullopt;
+    }
+    if (!l.Fini() || (c.Add && c.Extension == SansExtension)) return std::nullopt;
+    ConstruireAccord(c);
+    return c;
 }
 
 int InversionDeBasse(const TonsAccord& tons, int basse) {

@@ -4,6 +4,7 @@
 // text they make.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -87,6 +88,12 @@ struct OptionsNom {
 // The chord's name: "Cm7", "C79+", "Cm/Eb", "C9 (no5)". Empty for the user root, whose name is
 // typed by the user.
 std::string FormaterNom(const ChoixAccord& choix, const OptionsNom& options);
+
+// Reads a typed chord name into the selectors: the names FormaterNom writes ("Am", "G7", "C7M",
+// "Cadd9", "C79+", "D/F#", "C9 (no5)") and the usual ways of writing a type ("maj7", "M7", "min",
+// "min7"). A root written with "#" or "b" sets the spelling, otherwise `diese` is kept. Nothing
+// when the text is not a chord name as a whole ("Bridge", "Intro").
+std::optional<ChoixAccord> LireNomAccord(std::string_view nom, bool diese);
 
 // Inversions: 0 is the root position, i the i-th ticked tone in slot order (at most six). The
 // inversion whose tone is `basse`, or -1 when the bass is not such a tone.

@@ -161,7 +161,13 @@ void ModeleDiagramme::OuvrirFrettes(const std::array<int, MaxCordes>& frettes) {
 }
 
 void ModeleDiagramme::ChangerChoix(const ChoixAccord& choix) {
+    const TonsAccord avant = tons_;
     choix_ = choix;
+    // A degree the chord gains starts ticked: a box the user never saw enabled cannot have been
+    // unticked by them, so only their own unticking leaves a tone out (G then 7 is G7, not
+    // "G7 (no1no3no5no7)").
+    for (int d = 0; d < NbDegres; ++d)
+        if (!avant.Present(d)) choix_.Degres[static_cast<size_t>(d)] = true;
     tons_ = ConstruireAccord(choix_);
     if (choix_.Racine == cDiagramme::RacineUtilisateur) {
         recherche_ = {};
@@ -284,6 +290,26 @@ void ModeleDiagramme::ChoisirNom(int index) {
 }
 
 void ModeleDiagramme::ChangerNom(const std::string& nom) { nom_ = nom.substr(0, CapaciteNomAccord); }
+
+bool ModeleDiagramme::AppliquerNomTape(const std::string& nom) {
+    ChangerNom(nom);
+    const std::optional<ChoixAccord> lu = LireNomAccord(nom_, choix_.Diese);
+    if (!lu) return false;
+    choix_ = *lu;
+    tons_ = ConstruireAccord(choix_);
+    Chercher(DiagrammeSonne(choix_));
+    return true;
+}
+
+bool ModeleDiagramme::DiagrammeSonne(const ChoixAccord& choix) const {
+    auto basse = [](const ChoixAccord& c) { return c.Basse >= 0 ? c.Basse : c.Racine; };
+    return std::any_of(noms_.begin(), noms_.end(), [&](const NomCandidat& n) {
+        const ChoixAccord& c = n.Choix;
+        return c.Racine == choix.Racine && c.Type == choix.Type && c.Extension == choix.Extension &&
+               c.AlterationHaut == choix.AlterationHaut && c.Add == choix.Add && c.Quinte == choix.Quinte &&
+               c.Neuvieme == choix.Neuvieme && c.Onzieme == choix.Onzieme && basse(c) == basse(choix);
+    });
+}
 
 cDiagramme ModeleDiagramme::AccordCourant() const {
     cDiagramme rec = diagramme_;

@@ -127,6 +127,11 @@ public:
     void ChoisirNom(int index);
     const std::string& Nom() const { return nom_; }
     void ChangerNom(const std::string& nom);  // the name field, at most 20 characters
+    // A name typed and confirmed in the name field: when it reads as a chord ("Am", "G7", "D/F#")
+    // the selectors follow it and its fingerings are searched; the diagram stays when it already
+    // sounds that chord, otherwise the first fingering replaces it. The typed text stays the name.
+    // False, and nothing but the name changed, when it is no chord name.
+    bool AppliquerNomTape(const std::string& nom);
 
     // --- the dialog's check boxes ---
     bool UtiliserDiagramme() const { return reglages_.UtiliserDiagramme; }
@@ -159,6 +164,7 @@ private:
     void Renommer();            // the name field from the selectors
     void RelireDiagramme();     // barres and names after the frets changed
     void Nommer();              // the names the diagram can be read under
+    bool DiagrammeSonne(const ChoixAccord& choix) const;  // one of the diagram's names is that chord
     void AppliquerBarres();
 
     Manche manche_;

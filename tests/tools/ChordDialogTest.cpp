@@ -103,6 +103,70 @@ TEST_F(ModeleDiagrammeTest, ChoosingANameKeepsTheDrawnDiagram) {
     EXPECT_NE(m.Choix().Racine, cDiagramme::RacineUtilisateur);
 }
 
+// The dialog hands over its degree boxes as they stand: a box greyed under the user root is
+// unticked. A named root then ticks every tone it brings; only the user's unticking leaves one out.
+TEST_F(ModeleDiagrammeTest, ANamedRootTicksTheTonesItBrings) {
+    ModeleDiagramme m = Modele();
+    m.OuvrirFrettes(EnCordes({3, X, X, X, X, X}));  // a single G: nothing to name
+    ASSERT_EQ(m.Choix().Racine, cDiagramme::RacineUtilisateur);
+    ChoixAccord boites = m.Choix();
+    boites.Degres.fill(false);
+    boites.Racine = 7;
+    m.ChangerChoix(boites);
+    EXPECT_EQ(m.Nom(), "G");
+    boites = m.Choix();
+    boites.Degres[Degre7] = false;  // the seventh's box was greyed under "M"
+    boites.Type = Type7;
+    m.ChangerChoix(boites);
+    EXPECT_EQ(m.Nom(), "G7");
+    for (int d : {Degre1, Degre3, Degre5, Degre7}) EXPECT_TRUE(m.Choix().Degres[static_cast<size_t>(d)]) << d;
+    ASSERT_FALSE(m.Trouves().empty());
+    EXPECT_EQ(m.Trouves().front().Nom(), "G7");
+    EXPECT_EQ(m.Courant(), 0);
+
+    // The user's own unticking stays through a change of type that keeps the degree.
+    boites = m.Choix();
+    boites.Degres[Degre5] = false;
+    m.ChangerChoix(boites);
+    EXPECT_EQ(m.Nom(), "G7 (no5)");
+    boites = m.Choix();
+    boites.Type = TypeMin7;
+    m.ChangerChoix(boites);
+    EXPECT_EQ(m.Nom(), "Gm7 (no5)");
+}
+
+TEST_F(ModeleDiagrammeTest, ATypedChordNameSetsTheSelectorsAndSearches) {
+    ModeleDiagramme m = Modele();
+    m.OuvrirFrettes(EnCordes({3, X, X, X, X, X}));
+    ASSERT_TRUE(m.AppliquerNomTape("Am"));
+    EXPECT_EQ(m.Choix().Racine, 9);
+    EXPECT_EQ(m.Choix().Type, TypeMin);
+    EXPECT_EQ(m.Nom(), "Am");
+    ASSERT_FALSE(m.Trouves().empty());
+    EXPECT_EQ(Texte(m.Diagramme()), "x-0-2-2-1-0");  // the lone G was no A minor: the first shape replaces it
+
+    // A shape that already sounds the typed chord stays as drawn; the name is the user's text.
+    m.OuvrirFrettes(EnCordes({2, X, 4, 2, 3, 2}));  // D with F# in the bass
+    const std::string forme = Texte(m.Diagramme());
+    ASSERT_TRUE(m.AppliquerNomTape("D/F#"));
+    EXPECT_EQ(m.Choix().Racine, 2);
+    EXPECT_EQ(m.Choix().Basse, 6);
+    EXPECT_EQ(Texte(m.Diagramme()), forme);
+    EXPECT_EQ(m.Nom(), "D/F#");
+
+    ASSERT_TRUE(m.AppliquerNomTape("Cmaj7"));
+    EXPECT_EQ(m.Choix().Type, Type7M);
+    EXPECT_FALSE(m.Trouves().empty());
+
+    // Any other text is only a name.
+    const ChoixAccord avant = m.Choix();
+    const std::string diagramme = Texte(m.Diagramme());
+    EXPECT_FALSE(m.AppliquerNomTape("Bridge"));
+    EXPECT_EQ(m.Nom(), "Bridge");
+    EXPECT_EQ(m.Choix(), avant);
+    EXPECT_EQ(Texte(m.Diagramme()), diagramme);
+}
+
 TEST_F(ModeleDiagrammeTest, BarreBoxesAskForOrRefuseABarre) {
     ModeleDiagramme m = Modele();
     m.OuvrirFrettes(EnCordes({1, 3, 3, 2, 1, 1}));  // F

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,75 @@ TEST(InversionTest, BassAndInversionFollowEachOther) {
     EXPECT_EQ(InversionDeBasse(t, D), -1);
     EXPECT_EQ(BasseDInversion(t, 2), 7);
     EXPECT_EQ(BasseDInversion(t, 4), -1);
+}
+
+// Every name the selectors make reads back into the same selectors.
+TEST(LireNomAccordTest, EveryBuiltNameReadsBackIntoItsSelectors) {
+    const OptionsNom options{true, false, true};  // the bass always written, so that it is read back
+    int lus = 0;
+    for (int racine : {0, 1, 10})
+        for (bool diese : {true, false})
+            for (int type = 0; type < NbTypesAccord; ++type)
+                for (int ext = SansExtension; ext <= Extension13; ++ext)
+                    for (int haut = 0; haut <= AlterationDiese; ++haut)
+                        for (bool add : {false, true})
+                            for (int alt = 0; alt < 27; ++alt)
+                                for (int basse : {-1, (racine + 4) % 12, 2})
+                                    for (bool sansQuinte : {false, true}) {
+                                        ChoixAccord c = Accord(racine, type, ext, add);
+                                        c.Diese = diese;
+                                        c.AlterationHaut = haut;
+                                        c.Quinte = alt % 3;
+                                        c.Neuvieme = alt / 3 % 3;
+                                        c.Onzieme = alt / 9;
+                                        c.Basse = basse;
+                                        c.Degres[Degre5] = !sansQuinte;
+                                        ConstruireAccord(c);
+                                        const std::string nom = FormaterNom(c, options);
+                                        const std::optional<ChoixAccord> lu = LireNomAccord(nom, diese);
+                                        ASSERT_TRUE(lu) << nom;
+                                        ASSERT_EQ(FormaterNom(*lu, options), nom);
+                                        ChoixAccord attendu = c;
+                                        if (!TonsDe(c).Present(Degre5)) attendu.Degres[Degre5] = true;
+                                        ASSERT_EQ(*lu, attendu) << nom;
+                                        ++lus;
+                                    }
+    EXPECT_GT(lus, 100000);
+}
+
+struct CasNomTape {
+    const char* tape;
+    int racine, type, extension, basse;
+    bool diese;
+};
+
+class NomTapeTest : public ::testing::TestWithParam<CasNomTape> {};
+
+TEST_P(NomTapeTest, TypedNameGivesTheSelectors) {
+    const CasNomTape& k = GetParam();
+    const std::optional<ChoixAccord> lu = LireNomAccord(k.tape, true);
+    ASSERT_TRUE(lu);
+    EXPECT_EQ(lu->Racine, k.racine);
+    EXPECT_EQ(lu->Type, k.type);
+    EXPECT_EQ(lu->Extension, k.extension);
+    EXPECT_EQ(lu->Basse, k.basse);
+    EXPECT_EQ(lu->Diese, k.diese);
+    EXPECT_EQ(lu->Degres, ChoixAccord{}.Degres);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Noms, NomTapeTest,
+    ::testing::Values(CasNomTape{"Am", 9, TypeMin, SansExtension, -1, true}, CasNomTape{"G7", 7, Type7, SansExtension, -1, true},
+                      CasNomTape{"Cmaj7", 0, Type7M, SansExtension, -1, true}, CasNomTape{"CM7", 0, Type7M, SansExtension, -1, true},
+                      CasNomTape{"D/F#", 2, TypeM, SansExtension, 6, true}, CasNomTape{"Bbm7", 10, TypeMin7, SansExtension, -1, false},
+                      CasNomTape{" Emin7 ", 4, TypeMin7, SansExtension, -1, true}, CasNomTape{"Asus", 9, TypeSus4, SansExtension, -1, true},
+                      CasNomTape{"E9", 4, TypeM, Extension9, -1, true}, CasNomTape{"F#m11", 6, TypeMin, Extension11, -1, true},
+                      CasNomTape{"Cb", 11, TypeM, SansExtension, -1, false}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+TEST(LireNomAccordTest, WordsThatAreNoChordNameAreNotRead) {
+    for (const char* texte : {"", "Bridge", "Intro", "Am riff", "H7", "C7x", "Cadd", "C/", "C/H", "C (no3", "am", "7"})
+        EXPECT_FALSE(LireNomAccord(texte, true)) << texte;
 }
 
 TEST(ChoixRecordTest, SelectorsSurviveTheRecord) {

@@ -535,6 +535,14 @@ void TFDiagramme::Relier() {
     });
     connect(Ed_Accord, &QLineEdit::textEdited, this,
             [this](const QString& texte) { modele_.ChangerNom(Utf8VersCp1252(texte.toStdString())); });
+    // A typed chord name is read when the user confirms it (Return, Tab or a click elsewhere),
+    // not at each key: "Bridge" must not turn into a B chord on its way.
+    connect(Ed_Accord, &QLineEdit::editingFinished, this, [this] {
+        if (!Ed_Accord->isModified()) return;
+        Ed_Accord->setModified(false);
+        const std::string texte = Utf8VersCp1252(Ed_Accord->text().toStdString());
+        Changer([&] { modele_.AppliquerNomTape(texte); });
+    });
     connect(AddDiag, &QCheckBox::clicked, this, [this](bool v) { modele_.SetUtiliserDiagramme(v); });
     connect(ShowDiagFingering, &QCheckBox::clicked, this, [this](bool v) { modele_.SetMontrerDoigtes(v); });
     connect(BoutonSon, &QPushButton::clicked, this, [this](bool v) { modele_.SetEcouter(v); });

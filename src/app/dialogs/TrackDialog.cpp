@@ -561,6 +561,8 @@ ChoixPiste TFPisteProprietes::Choix() const {
     c.Capo = Capo->text().toInt();
     c.DouzeStrings = DouzeStrings->isChecked();
     c.Banjo5Cordes = Banjo5Cordes->isChecked();
+    const int row = FindTuning(rows_, notes_, nbCordes_);
+    c.AccordageBasse = row >= 0 && IsBassTuning(rows_[static_cast<size_t>(row)].name);
     return c;
 }
 

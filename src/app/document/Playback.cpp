@@ -4,17 +4,30 @@
 
 #include "config/Config.h"
 #include "config/Settings.h"
+#include "sound/AlsaErrors.h"
 #include "sound/MidiSystem.h"
 #include "sound/RenduWav.h"
 #include "sound/Synth.h"
 
 namespace tablo {
 
+namespace {
+
+// The synthesizer's own reason, and the first complaint of the ALSA library when it had one.
+std::string AvecErreurAlsa(std::string raison) {
+    const std::string alsa = PremiereErreurAlsa();
+    if (alsa.empty() || raison.find(alsa) != std::string::npos) return raison;
+    return raison.empty() ? alsa : raison + "; " + alsa;
+}
+
+}  // namespace
+
 Playback::Playback(Dispatcher& dispatcher, const std::string& dossierPatches) {
+    InstallerErreursAlsaSilencieuses();
     const cConfig& config = reglages().Config;
     std::string erreur;
     synth_ = Synth::Create(OptionsSynthetiseur(config), erreur);
-    if (!synth_) probleme_ = erreur;
+    if (!synth_) probleme_ = AvecErreurAlsa(erreur);
     // A file to log the MIDI output in, offered as one more device (see the README).
     const char* journal = std::getenv("TABLOMATIC_MIDI_LOG");
     sorties_ = SystemOutputs(synth_, journal ? journal : "");
@@ -38,11 +51,14 @@ void Playback::ensureAudio() {
     // serves exports, and playing reports the missing sound.
     std::string audio;
     if (!synth_->StartAudio("pulseaudio", audio) && !synth_->StartAudio("alsa", audio))
-        probleme_ = audio;
+        probleme_ = AvecErreurAlsa(audio);
 }
 
-bool Playback::reportProblemOnce() {
+bool Playback::reportProblemOnce(const cPartition& song) {
     if (probleme_.empty() || signale_) return false;
+    // The synthesizer, when it was made, is the first device of the system.
+    const cConfig& config = reglages().Config;
+    if (!PortSurPeripherique(song, ports_, synth_ ? 0 : -1, config.Metronome || config.CountDown)) return false;
     signale_ = true;
     return true;
 }

@@ -10,6 +10,7 @@
 namespace tablo {
 
 class Synth;
+class cPartition;
 
 // The player with what it plays through: the built-in synthesizer (sounding live when an audio
 // driver opens), the ALSA ports, the four configured ports and the clock's thread. Having no sound
@@ -29,8 +30,9 @@ public:
     void ensureAudio();
     // Why nothing can sound (the synthesizer's or the audio driver's own words), or empty.
     const std::string& problem() const { return probleme_; }
-    // The problem, once: true the first time playback is asked for while there is one.
-    bool reportProblemOnce();
+    // The problem, once: true the first time `song` is played while there is one and a port it
+    // plays through is the built-in synthesizer. A song sent to other devices is heard there.
+    bool reportProblemOnce(const cPartition& song);
 
 private:
     SteadyTimeSource temps_;

@@ -232,7 +232,7 @@ void MainWindow::scoreChanged(bool everything) {
 
 void MainWindow::startPlayback() {
     playback_->ensureAudio();
-    if (playback_->reportProblemOnce())
+    if (playback_->reportProblemOnce(doc_->song()))
         ShowMessageBox(Remplacer(Translate("Gene-AucunSon"), playback_->problem()), TypeMessage::Avertissement);
     cMidi& lecteur = playback_->player();
     cPartition& song = doc_->song();
@@ -256,7 +256,7 @@ void MainWindow::runSpeedTrainer() {
     const auto seance = TFSpeedTrainer::Demander(depart, song.NbMesures(), this);
     if (!seance) return;
     playback_->ensureAudio();
-    if (playback_->reportProblemOnce())
+    if (playback_->reportProblemOnce(doc_->song()))
         ShowMessageBox(Remplacer(Translate("Gene-AucunSon"), playback_->problem()), TypeMessage::Avertissement);
     lecteur.Lecture_SpeedTrainer(song, *seance);
     doc_->cursorMoved();
@@ -281,7 +281,7 @@ void MainWindow::playOptionsChanged() {
 void MainWindow::playFromMarker(int marker) {
     if (doc_->playing()) doc_->stopPlayback();
     playback_->ensureAudio();
-    if (playback_->reportProblemOnce())
+    if (playback_->reportProblemOnce(doc_->song()))
         ShowMessageBox(Remplacer(Translate("Gene-AucunSon"), playback_->problem()), TypeMessage::Avertissement);
     const int m = measureOfMarker(doc_->song(), marker);
     if (m > 0) DeplacerCurseur(*doc_, Groupe::Mesures, Sens::AllerA, m);

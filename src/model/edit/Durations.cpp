@@ -6,7 +6,6 @@ namespace tablo {
 
 namespace {
 
-bool CommenceVide(const cMesurePiste& c) { return c.NbAccords() == 0 || c.Accord(1)->Etat == AccordVide; }
 
 double Total(const cMesurePiste& c) {
     double total = 0;
@@ -41,7 +40,7 @@ std::optional<PositionCellule> PremiereDureeInvalide(const cPartition& song) {
     for (int p = 1; p <= song.NbPistes(); ++p) {
         for (int m = 1; m <= song.NbMesures(); ++m) {
             const cMesurePiste& c = *song.Cellule(m, p);
-            if (!CommenceVide(c) && !MemeDuree(Total(c), song.Mesure(m)->DureeTicks)) return PositionCellule{m, p};
+            if (!c.CommenceVide() && !MemeDuree(Total(c), song.Mesure(m)->DureeTicks)) return PositionCellule{m, p};
         }
     }
     return std::nullopt;

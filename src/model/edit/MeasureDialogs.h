@@ -101,6 +101,9 @@ struct ChoixPiste {
     int Capo = 0;
     bool DouzeStrings = false;
     bool Banjo5Cordes = false;
+    // The tuning is a bass tuning of the library: a track still on the new-track instrument then
+    // gets the bass sound.
+    bool AccordageBasse = false;
 };
 
 enum class Reponse { Oui, Non, Annuler };

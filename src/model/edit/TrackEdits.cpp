@@ -12,6 +12,29 @@ namespace {
 
 constexpr std::int32_t CouleurBatterie = 0xFF0000;
 constexpr int FrettesBatterie = 87;
+constexpr std::int32_t InstrumentNouvellePiste = 24;  // a channel entry's own: the nylon guitar
+constexpr std::int32_t InstrumentBasse = 33;          // General MIDI's electric bass (finger)
+
+bool CanalPartage(const cPartition& song, const cPiste& t, int canal) {
+    for (int p = 1; p <= song.NbPistes(); ++p) {
+        const cPiste& q = *song.Piste(p);
+        if (&q != &t && q.Port == t.Port && (q.Canal == canal || q.CanalE == canal)) return true;
+    }
+    return false;
+}
+
+// A bass tuning chosen for a track that still sounds the new-track instrument gives it the bass
+// sound. A channel another track shares keeps its sound: that track did not ask for a bass.
+void SonDeBasse(cPartition& song, const cPiste& t) {
+    if (t.Batterie || t.Port < 1 || t.Port > NbPorts) return;
+    const auto valide = [](int canal) { return canal >= 1 && canal <= NbCanaux; };
+    if (!valide(t.Canal) || CanalPartage(song, t, t.Canal)) return;
+    if (song.Canaux[t.Port][t.Canal].Instrument != InstrumentNouvellePiste) return;
+    song.Canaux[t.Port][t.Canal].Instrument = InstrumentBasse;
+    if (valide(t.CanalE) && t.CanalE != t.Canal && !CanalPartage(song, t, t.CanalE) &&
+        song.Canaux[t.Port][t.CanalE].Instrument == InstrumentNouvellePiste)
+        song.Canaux[t.Port][t.CanalE].Instrument = InstrumentBasse;
+}
 
 }  // namespace
 
@@ -76,6 +99,7 @@ bool MeasureEditor::AjouterPiste() {
     piste->Canal = batterie ? 10 : ch;
     piste->CanalE = batterie ? 10 : che;
     piste->Port = port;
+    if (!batterie && choix.AccordageBasse) SonDeBasse(song_, *piste);
     song_.Curseur = {M(), piste->Numero, 1, 1};
     Fermer();
     return true;
@@ -117,6 +141,7 @@ bool MeasureEditor::ProprietesPiste() {
     AppliquerReglages(t, *choix);
     const bool change = t.NbCordes != t.AncienNbCordes || t.Capo != t.AncienCapo ||
                         t.Banjo5Cordes != t.AncienBanjo5Cordes || !(t.Accordage == t.AncienAccordage);
+    if (change && choix->AccordageBasse) SonDeBasse(song_, t);
     if (change) {
         if (PisteAvecNotes(song_, T()) && dialogs_.GarderHauteurs() == Reponse::Oui) Reaccorder(song_, T());
         else AjusterCordes(song_, T());

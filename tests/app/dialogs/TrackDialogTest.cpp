@@ -181,6 +181,19 @@ TEST_F(TrackDialog, ABanjoRowChecksTheBanjoBox) {
     EXPECT_FALSE(d->Banjo5Cordes->isChecked());
 }
 
+// A tuning from the library's bass rows is marked as a bass tuning: a new track on the new-track
+// sound then gets the bass instrument (the editor decides; see the track edits).
+TEST_F(TrackDialog, ABassRowIsMarkedAsABassTuning) {
+    auto d = Open(Guitar(), true);
+    EXPECT_FALSE(d->Choix().AccordageBasse);
+    ChooseCount(*d, 5);
+    d->ModeleList->setCurrentRow(0);
+    ASSERT_EQ(Row(*d), "Bass 5 strings");
+    EXPECT_TRUE(d->Choix().AccordageBasse);
+    d->ModeleList->setCurrentRow(1);
+    EXPECT_FALSE(d->Choix().AccordageBasse) << "a banjo is no bass";
+}
+
 // Every way of stepping selects the row that matches the new tuning, or none.
 TEST_F(TrackDialog, SteppingSelectsTheMatchingRowOrNone) {
     auto d = Open();

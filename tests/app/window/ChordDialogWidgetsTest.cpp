@@ -16,6 +16,7 @@
 #include "app/dialogs/ChordDialog.h"
 #include "config/Language.h"
 #include "support/GuiApplication.h"
+#include "tools/Shapes.h"
 
 namespace tablo::test {
 namespace {
@@ -43,6 +44,45 @@ TEST(DialogueAccord, ClicksOnTheEditorDrawAChordAndNameIt) {
     ASSERT_TRUE(r.Diagramme);
     for (auto [corde, frette] : {std::pair{1, -1}, {2, 1}, {3, 0}, {4, 2}, {5, 3}, {6, -1}})
         EXPECT_EQ(r.Diagramme->Frette(corde), frette) << corde;
+}
+
+// On a beat holding one note the root is "User" and the degree boxes are greyed. Choosing G and
+// then 7 must give G7 with its four tones ticked and its shapes found; a typed "Am" confirmed
+// with Return sets the selectors.
+TEST(DialogueAccord, ChoosingARootAndATypeFindsTheChordsShapes) {
+    Application();
+    langue().ChargerFichier(std::string(TABLO_SHARE) + "/txl/English.txl");
+    OuvertureAccord o;
+    o.frettesBeat = EnCordes({3, X, X, X, X, X});
+    TFDiagramme d(o, {});
+    d.show();
+    ASSERT_EQ(d.Fondamentale->currentIndex(), cDiagramme::RacineUtilisateur);
+    ASSERT_FALSE(d.Degres[Degre1]->isEnabled());
+    auto choisir = [](QComboBox* liste, const QString& texte) {
+        const int i = liste->findText(texte);
+        ASSERT_GE(i, 0) << texte.toStdString();
+        liste->setCurrentIndex(i);
+        emit liste->activated(i);
+    };
+    choisir(d.Fondamentale, "G");
+    choisir(d.Typ, "7");
+    EXPECT_EQ(d.Ed_Accord->text(), "G7");
+    for (int deg : {Degre1, Degre3, Degre5, Degre7}) {
+        EXPECT_TRUE(d.Degres[static_cast<size_t>(deg)]->isEnabled()) << deg;
+        EXPECT_TRUE(d.Degres[static_cast<size_t>(deg)]->isChecked()) << deg;
+    }
+    EXPECT_TRUE(d.NbComb->text().startsWith("1/")) << d.NbComb->text().toStdString();
+    if (const QByteArray dossier = qgetenv("TABLO_SCREENSHOTS"); !dossier.isEmpty())
+        d.grab().save(QString::fromUtf8(dossier) + "/chord-dialog-G7.png");
+
+    d.Ed_Accord->setFocus();
+    d.Ed_Accord->selectAll();
+    QTest::keyClicks(d.Ed_Accord, "Am");
+    QTest::keyClick(d.Ed_Accord, Qt::Key_Return);
+    EXPECT_EQ(d.Fondamentale->currentText(), "A");
+    EXPECT_EQ(d.Typ->currentText(), "m");
+    EXPECT_EQ(d.Ed_Accord->text(), "Am");
+    EXPECT_TRUE(d.NbComb->text().startsWith("1/")) << d.NbComb->text().toStdString();
 }
 
 // Every text of the dialog is shown whole, in each shipped language, at the size it opens with.

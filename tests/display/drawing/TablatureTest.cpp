@@ -7,6 +7,7 @@
 #include "display/RecordingCanvas.h"
 #include "display/Tablature.h"
 #include "display/layout/LayoutSongs.h"
+#include "model/edit/DurationTools.h"
 
 namespace tablo {
 namespace {
@@ -294,6 +295,36 @@ INSTANTIATE_TEST_SUITE_P(Mesures, CouleurTest,
                                            CasCouleur{{0, 0, 0, 0, 0}, false, false, true},
                                            CasCouleur{{0, 0, 0}, true, false, false},
                                            CasCouleur{{0, 0, 0}, true, true, true}));
+
+// A cell not written yet (a first beat still empty, as every cell of a new track) is one the
+// bar-length check (F8) passes over. The display agrees: it is drawn in its own colours and the
+// status bar does not call it short. A short cell with notes stays a bad bar for all three.
+TEST(Tablature, AnEmptyCellIsNoBadBarForTheDisplayAsForTheCheck) {
+    for (const bool ecrite : {false, true}) {
+        SCOPED_TRACE(ecrite ? "short cell with notes" : "empty cell");
+        cPartition s = Chanson();
+        cMesurePiste& cell = *s.EditerCellule(2, 1);
+        cell.SupprimerAccords();
+        cell.InsererAccordApres(0);
+        cell.InitialiserAccordVide(1, 6, s.Cellule(1, 1)->DernierAccord());
+        if (ecrite) cell.Accord(1)->Etat = AccordSilence;
+        s.CalculerDureeTotale(2, 1);
+        ASSERT_FALSE(s.Cellule(2, 1)->Complete);
+        s.Curseur = {1, 1, 1, 1};
+        TParamEcran param;
+        param.ColBadBar = 0x123456;  // a colour nothing else is drawn in (measure numbers are red)
+        cAffichage a = Disposer(s, 800, 600, param);
+        RecordingCanvas canvas;
+        cDessinTablature(s, a).DessinerMesure(canvas, 2, 1, 0);
+        const Colour mauvaise = static_cast<Colour>(a.Parametres().ColBadBar);
+        const auto& appels = canvas.calls();
+        const bool rouge = std::any_of(appels.begin(), appels.end(), [&](const CanvasCall& c) { return c.colour == mauvaise; });
+        EXPECT_EQ(rouge, ecrite);
+        EXPECT_EQ(PremiereDureeInvalide(s).has_value(), ecrite);
+        s.Curseur = {2, 1, 1, 1};
+        EXPECT_EQ(a.MajBarreEtat().Cle, ecrite ? "Gene-MesureIncomplete" : "Gene-MesureComplete");
+    }
+}
 
 TEST(Tablature, MixTableShowsARedSquare) {
     cPartition s = Chanson();

@@ -112,10 +112,11 @@ void VerifierPlaces(const cAffichage& a, const std::vector<Place>& places) {
 
 TEST(Systemes, BreakingAndStretch) {
     // Natural widths 148, 123, 123, 123 in an available width of 400: three fill the first
-    // system and are stretched by 306 / 300; the last system keeps its natural width.
+    // system and are stretched by 306 / 300; the last system keeps its natural width, with the
+    // 20 pixels of the clef that starts it.
     const cPartition s = Noires(4);
     const cAffichage a = Disposer(s, 430);
-    VerifierPlaces(a, {{1, 0, 0, 1.02, 150}, {1, 150, 0, 1.02, 125}, {1, 275, 0, 1.02, 125}, {2, 0, 280, 1, 123}});
+    VerifierPlaces(a, {{1, 0, 0, 1.02, 150}, {1, 150, 0, 1.02, 125}, {1, 275, 0, 1.02, 125}, {2, 0, 280, 1, 143}});
     EXPECT_EQ(a.NbLignes(), 2);
 }
 
@@ -123,18 +124,20 @@ TEST(Systemes, ExactFitAndOverflow) {
     const cPartition s = Noires(4);
     // 148 + 123 = 271 < 272: the first system takes the third measure, which overflows, and drops
     // it; the stretch 201 / 200 lies just below 1.005 in binary, so 148.5 and 123.5 round down.
+    // The second system starts with the clef: 20 pixels more for its first measure.
     VerifierPlaces(Disposer(s, 302), {{1, 0, 0, 1.005, 148}, {1, 148.5, 0, 1.005, 123},
-                                      {2, 0, 280, 1, 123}, {2, 123, 280, 1, 123}});
-    // Exactly full (C + F = A) counts as overflow too: the second measure moves down.
-    VerifierPlaces(Disposer(s, 301), {{1, 0, 0, 2.23, 271}, {2, 0, 280, 1.125, 136},
-                                      {2, 135.5, 280, 1.125, 136}, {3, 0, 560, 1, 123}});
+                                      {2, 0, 280, 1, 143}, {2, 143, 280, 1, 123}});
+    // Exactly full (C + F = A) counts as overflow too: the second measure moves down; its system
+    // of 266 is stretched by 205 / 200.
+    VerifierPlaces(Disposer(s, 301), {{1, 0, 0, 2.23, 271}, {2, 0, 280, 1.025, 146},
+                                      {2, 145.5, 280, 1.025, 125}, {3, 0, 560, 1, 143}});
 }
 
 TEST(Systemes, WideMeasureIsCompressedAlone) {
     cPartition s = Noires(3);
     Poser(s, 2, 1, std::vector<double>(40, 480));  // 1000 pixels of beats
     const cAffichage a = Disposer(s, 430);
-    VerifierPlaces(a, {{1, 0, 0, 3.52, 400}, {2, 0, 280, 0.377, 400}, {3, 0, 560, 1, 123}});
+    VerifierPlaces(a, {{1, 0, 0, 3.52, 400}, {2, 0, 280, 0.357, 400}, {3, 0, 560, 1, 143}});
 }
 
 TEST(Systemes, MultitrackStacksVisibleTracks) {
@@ -170,6 +173,43 @@ TEST(Systemes, NarrowAreaKeepsEveryWidthPositive) {
             EXPECT_GT(a.XAccord(m, 1, static_cast<int>(a.Mesure(m).PosAccords[0].size())), a.XAccord(m, 1, 1))
                 << "beats stay in order, width " << largeur << " measure " << m;
         }
+    }
+}
+
+// Every system after the first starts with the clef and the key signature again, so its first
+// measure gets their room (20 for the clef, 6 a sign) and its beats start after them; the system
+// still fits the area. Without the standard staff nothing is added.
+TEST(Systemes, EverySystemReservesTheClefAndKeySignature) {
+    cPartition s = Noires(12);
+    for (int m = 1; m <= 12; ++m) s.Mesure(m)->Tonalite = 3;
+    const cAffichage a = Disposer(s, 500);
+    ASSERT_GE(a.NbLignes(), 3);
+    const TParamEcran& p = a.Parametres();
+    const double dispo = 500 - p.MargeGaucheLignes - p.MargeDroiteLignes;
+    double largeurSysteme = 0;
+    for (int m = 1; m <= a.NbMesures(); ++m) {
+        const DispositionMesure& d = a.Mesure(m);
+        const bool debut = m > 1 && d.Ligne != a.Mesure(m - 1).Ligne;
+        EXPECT_EQ(a.DebutDeSysteme(m), m == 1 || debut) << m;
+        EXPECT_EQ(d.LargeurDebutSysteme, debut ? 20 + 3 * 6 : 0) << m;
+        if (debut) {
+            EXPECT_EQ(a.DebutAccords(m), p.MargeGaucheLignes + Arrondi(d.PosX) + 23 + 38) << m;
+            EXPECT_LE(largeurSysteme, dispo + 1) << "system before measure " << m;
+            largeurSysteme = 0;
+        }
+        largeurSysteme += d.LargeurNotes * d.Echelle + d.LargeurFixe + d.LargeurDebutSysteme;
+    }
+
+    cAffichage sansPortee(s, {});
+    sansPortee.NotationStandard = false;
+    sansPortee.TailleZone(500, 600);
+    sansPortee.PisteModifiee(1);
+    for (int m = 1; m <= sansPortee.NbMesures(); ++m) EXPECT_EQ(sansPortee.Mesure(m).LargeurDebutSysteme, 0) << m;
+    // Line view is one system: only the song's first measure has the clef.
+    const cAffichage ligne = Disposer(s, 500, 600, {}, false);
+    for (int m = 2; m <= ligne.NbMesures(); ++m) {
+        EXPECT_FALSE(ligne.DebutDeSysteme(m)) << m;
+        EXPECT_EQ(ligne.Mesure(m).LargeurDebutSysteme, 0) << m;
     }
 }
 

@@ -200,7 +200,7 @@ TEST(Relayout, DenseSong) {
             } else {
                 ASSERT_NEAR(d.PosX, finPrecedente, 1e-6) << "measure " << m;
             }
-            finPrecedente = d.PosX + d.LargeurNotes * d.Echelle + d.LargeurFixe;
+            finPrecedente = d.PosX + d.LargeurNotes * d.Echelle + d.LargeurFixeTotale();
         }
         EXPECT_EQ(a.BarreV.Maximum, a.StavesParSysteme() * a.NbLignes() - 1);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <memory>
 
 #include "display/Portee.h"
@@ -114,6 +115,60 @@ INSTANTIATE_TEST_SUITE_P(
                       CasArmure{"sharps to flats: only the new signs", 3, -1, {{'E', 34}}},
                       CasArmure{"no change draws nothing", 2, 2, {}}));
 
+// Every system starts with the clef and the key signature; a fretted track's treble clef carries
+// a small 8 (it sounds an octave lower than written), a bass clef or a drum clef none.
+struct CasDebutSysteme {
+    const char* nom;
+    int accordageGrave;
+    bool batterie;
+    char cle;
+    bool huit;
+    int signes;  // key signature signs drawn
+};
+
+class DebutSystemeTest : public ::testing::TestWithParam<CasDebutSysteme> {};
+
+TEST_P(DebutSystemeTest, ClefAndKeyStartEverySystem) {
+    const CasDebutSysteme& k = GetParam();
+    cPartition s = test::Grille(12, 1);
+    s.Piste(1)->Accordage[6] = k.accordageGrave;
+    s.Piste(1)->Batterie = k.batterie;
+    for (int m = 1; m <= 12; ++m) {
+        s.Mesure(m)->Tonalite = 2;
+        Poser(s, m, {{0, {{1, 0}}}, {0, {{1, 0}}}, {0, {{1, 0}}}, {0, {{1, 0}}}});
+    }
+    s.Curseur = {12, 1, 1, 1};
+    const cAffichage a = test::Disposer(s, 500);
+    int debuts = 0;
+    for (int m = 1; m <= 12; ++m) {
+        SCOPED_TRACE(std::string(k.nom) + " measure " + std::to_string(m));
+        RecordingCanvas canvas(1200, 600);
+        cDessinPartition(s, a).DessinerMesure(canvas, m, 1, 0);
+        const bool debut = a.DebutDeSysteme(m);
+        debuts += debut;
+        EXPECT_EQ(Symboles(canvas, k.cle).size(), debut ? 1u : 0u);
+        const auto huits = Symboles(canvas, '8');
+        EXPECT_EQ(huits.size(), debut && k.huit ? 1u : 0u);
+        int signes = 0;
+        for (const CanvasCall& c : canvas.callsOf(CanvasOp::Symbols)) signes += c.size == 19 && c.text == "D";
+        EXPECT_EQ(signes, debut ? k.signes : 0);
+        if (!huits.empty()) {
+            const CanvasCall cle = Symboles(canvas, k.cle).at(0);
+            const MetriquesPortee metriques = CalculerMetriques(a.Parametres(), true, 6);
+            EXPECT_GT(huits[0].points[0].y, metriques.YPorteeBas) << "under the staff";
+            EXPECT_GT(huits[0].points[0].x, cle.points[0].x) << "centred under the clef";
+            EXPECT_LT(huits[0].size, 19) << "small";
+        }
+    }
+    EXPECT_GE(debuts, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pistes, DebutSystemeTest,
+                         ::testing::Values(CasDebutSysteme{"guitar", 40, false, ':', true, 2},
+                                           CasDebutSysteme{"bass", 28, false, ';', false, 2},
+                                           CasDebutSysteme{"drums", 28, true, ']', false, 0}),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
 // The stems of a cell: filled one-pixel columns in the rhythm colour below the tablature.
 std::vector<Rect> Hampes(const Dessin& d) {
     std::vector<Rect> out;
@@ -178,6 +233,37 @@ TEST(Portee, AccidentalAndLedgerLinesOfALowNote) {
     ASSERT_EQ(signes.size(), 1u);
     EXPECT_EQ(signes[0].points[0].y, YPosition(yBase, 24));
     EXPECT_LT(signes[0].points[0].x, x - 7);  // left of the head
+}
+
+// An open E chord of whole notes keeps its three ledger lines below the staff: each reaches past
+// the heads on both sides, so that no head hides it. Quarter notes keep their short lines.
+TEST(Portee, WholeNoteChordsKeepTheirLedgerLinesVisible) {
+    for (const int duree : {-2, 0}) {
+        SCOPED_TRACE(duree == -2 ? "whole notes" : "quarter notes");
+        cPartition s = test::Grille(1, 1);
+        Poser(s, 1, {{duree, {{6, 0}, {5, 2}, {4, 2}, {3, 1}, {2, 0}, {1, 0}}}});
+        Dessin d = Dessiner(s, 1);
+        const int x = d.layout.XAccord(1, 1, 1);
+        const int yBase = d.metriques.YBaseNotation;
+        const char code = duree == -2 ? '=' : 'B';
+        const auto tetes = Symboles(*d.canvas, code);
+        ASSERT_EQ(tetes.size(), 6u);
+        int gaucheTetes = INT_MAX, droiteTetes = INT_MIN;
+        const int largeur = d.canvas->symbolSize(std::string(1, code), 21).width;
+        for (const CanvasCall& t : tetes) {
+            gaucheTetes = std::min(gaucheTetes, t.points[0].x);
+            droiteTetes = std::max(droiteTetes, t.points[0].x + largeur);
+        }
+        std::vector<int> lignes;
+        for (const CanvasCall& c : d.canvas->callsOf(CanvasOp::Line)) {
+            if (c.points[0].y != c.points[1].y || c.points[0].y <= d.metriques.YPorteeBas) continue;
+            if (c.points[0].x > x || c.points[1].x < x) continue;
+            lignes.push_back(c.points[0].y);
+            EXPECT_LT(c.points[0].x, gaucheTetes) << "starts left of the heads";
+            EXPECT_GT(c.points[1].x, droiteTetes - (duree == -2 ? 0 : 4)) << "ends right of the heads";
+        }
+        EXPECT_EQ(lignes, (std::vector<int>{YPosition(yBase, 24), YPosition(yBase, 26), YPosition(yBase, 28)}));
+    }
 }
 
 TEST(Portee, DrumsDrawTheirKeysHeadsOnTheirLines) {

@@ -65,6 +65,44 @@ TEST_F(PistesTest, ANewTracksChannelsAreSearchedOnTheCurrentTracksPort) {
     }
 }
 
+// A bass tuning chosen for a new track gives it the bass sound while its channel still has the
+// new-track instrument; a sound the user chose, a shared channel or a guitar tuning stay.
+TEST_F(PistesTest, ABassTuningGivesANewTrackTheBassSound) {
+    struct Cas {
+        const char* quoi;
+        bool basse;
+        int instrumentAvant;  // -1: the channel is shared with track 1
+        int attendu;
+    };
+    for (const Cas& c : {Cas{"bass tuning", true, 24, 33}, Cas{"guitar tuning", false, 24, 24},
+                         Cas{"sound chosen before", true, 40, 40}, Cas{"shared channel", true, -1, 24}}) {
+        SCOPED_TRACE(c.quoi);
+        Construire(1, 1);
+        song.Piste(1)->Canal = 1;
+        song.Piste(1)->CanalE = 2;
+        if (c.instrumentAvant < 0) {
+            for (int canal = 3; canal <= NbCanaux; ++canal)
+                if (canal != 10) Piste(1, canal, canal);  // no channel left: the new track shares track 1's
+        } else {
+            for (int canal = 1; canal <= NbCanaux; ++canal) song.Canaux[1][canal].Instrument = c.instrumentAvant;
+        }
+        Base();
+        Aller(1, 1, 1);
+        dm.nouvelles.push_back(ChoixNouvellePiste{TypePiste::Instrument, PositionPiste::Derniere});
+        ChoixPiste choix;
+        choix.Nom = "Bass";
+        choix.NbCordes = 4;
+        choix.Accordage = cPiste::AccordageStandard();
+        for (int corde = 1; corde <= 4; ++corde) choix.Accordage[corde] = 43 - 5 * (corde - 1);
+        choix.AccordageBasse = c.basse;
+        dm.proprietes.push_back(choix);
+        ASSERT_TRUE(mesures.AjouterPiste());
+        const cPiste& t = *song.DernierePiste();
+        EXPECT_EQ(song.Canaux[t.Port][t.Canal].Instrument, c.attendu);
+        EXPECT_EQ(song.Canaux[1][1].Instrument, c.instrumentAvant < 0 ? 24 : c.instrumentAvant) << "track 1 keeps its sound";
+    }
+}
+
 TEST_F(PistesTest, ANewTrackGoesWhereItsPositionSays) {
     struct Cas {
         PositionPiste position;

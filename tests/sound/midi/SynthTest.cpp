@@ -13,6 +13,7 @@
 #include "sound/SynthRender.h"
 #include "sound/Wav.h"
 #include "files/AtomicFile.h"
+#include "support/SoundFont.h"
 #include "support/TempFolder.h"
 
 namespace tablo::test {
@@ -29,6 +30,7 @@ protected:
         std::string error;
         SynthOptions options;
         options.Effects = false;  // plain notes: silence is silence, pitch is clean
+        options.SoundFont = kSoundFontDesTests;
         synth_ = std::shared_ptr<Synth>(Synth::Create(options, error));
         if (!synth_) error_ = error;
     }

@@ -191,15 +191,37 @@ TEST_F(Player, MuteAndSoloSilenceNotesButNotTheSetUp) {
     }
 }
 
-TEST_F(Player, MutingDuringPlaybackSilencesFromTheNextHandOver) {
-    Quarts(2);
-    l.midi->Demarrer(song);
-    l.Jouer(Mesure);
-    song.Piste(1)->Mute = true;
-    l.midi->MettreAJourMuteSolo(song);
-    l.Jouer(Mesure + 100);
-    for (const RecordedMessage& m : l.NotesOn()) EXPECT_LT(m.Tick, 1920 + 480 + 1);  // what was handed over plays
-    EXPECT_LT(l.NotesOn().size(), 8u);
+// Muting or soloing while playing: the read-ahead has already handed note ons to the output.
+// Those that have not started are taken back, and a note that did start still gets its note
+// off, so nothing rings until Stop.
+TEST_F(Player, SilencingATrackWhilePlayingLeavesNoNoteHanging) {
+    for (const bool solo : {false, true}) {
+        SCOPED_TRACE(solo ? "another track soloed" : "track muted");
+        Banc banc;
+        for (int m = 1; m <= 3; ++m)
+            for (int a = 1; a <= 4; ++a) banc.Note(m, a, 1, m);
+        banc.DeuxiemePiste(3, 3);
+        Lecteur lecteur;
+        lecteur.midi->Demarrer(banc.song);
+        lecteur.Jouer(Mesure + 250);  // inside the first beat of measure 2: its note sounds
+        const std::int64_t silence = lecteur.midi->Horloge().GetPosition();
+        (solo ? banc.song.Piste(2)->Solo : banc.song.Piste(1)->Mute) = true;
+        lecteur.midi->MettreAJourMuteSolo(banc.song);
+        lecteur.Jouer(Mesure);
+        std::map<int, int> tenues;
+        for (const RecordedMessage& m : lecteur.enregistrement->Messages()) {
+            if ((m.Status & 0x0F) != 0) continue;  // track 1's channel
+            const int genre = m.Status & 0xF0;
+            if (genre == 0x90 && m.Data2 > 0) {
+                EXPECT_LE(m.Tick, silence) << "a note started after the silence";
+                ++tenues[m.Data1];
+            } else if (genre == 0x80 || genre == 0x90) {
+                --tenues[m.Data1];
+            }
+        }
+        for (const auto& [cle, n] : tenues) EXPECT_EQ(n, 0) << "key " << cle << " left sounding";
+        EXPECT_FALSE(tenues.empty());
+    }
 }
 
 // Play the current bar with the loop: the bar repeats until stopped, then the cursor returns.

@@ -155,5 +155,26 @@ TEST_F(Channels, AnotherPortTakesTheChannelsSettingsWhenFree) {
     EXPECT_TRUE(song.Modifiee);
 }
 
+// The warning about the synthesizer's missing sound concerns only songs that play through it.
+TEST(PortSurPeripherique, OnlyThePortsTheSongPlaysThroughCount) {
+    Banc banc;
+    banc.DeuxiemePiste(3, 3);
+    banc.song.Piste(1)->Port = 1;
+    banc.song.Piste(2)->Port = 1;
+    ConfigurationPorts ports;
+    ports.NomsPeripheriques = {"Synth", "Rec 1", "Rec 2"};
+    ports.ChoisirPeripherique(1, 1);  // port 1 goes to another device
+    ports.ChoisirPeripherique(2, 0);  // port 2 is the synthesizer, but no track uses it
+    EXPECT_FALSE(PortSurPeripherique(banc.song, ports, 0, false));
+    EXPECT_FALSE(PortSurPeripherique(banc.song, ports, 0, true));
+    banc.song.Piste(2)->Port = 2;
+    EXPECT_TRUE(PortSurPeripherique(banc.song, ports, 0, false));
+    banc.song.Piste(2)->Port = 1;
+    ports.ChoisirPeripherique(1, 0);
+    ports.ChoisirPeripherique(2, 1);
+    EXPECT_TRUE(PortSurPeripherique(banc.song, ports, 0, false));
+    EXPECT_FALSE(PortSurPeripherique(banc.song, ports, -1, true)) << "no synthesizer: no port can be it";
+}
+
 }  // namespace
 }  // namespace tablo::test

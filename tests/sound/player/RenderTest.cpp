@@ -7,14 +7,21 @@
 #include "config/Config.h"
 #include "sound/RenduWav.h"
 #include "sound/events/SongFixture.h"
+#include "support/SoundFont.h"
 
 namespace tablo::test {
 namespace {
 
 class Render : public ::testing::Test, public Banc {
 protected:
-    cConfig config;
+    cConfig config = AvecLaFonteDesTests();
     WavSound son;
+
+    static cConfig AvecLaFonteDesTests() {
+        cConfig c;
+        c.SoundFont = kSoundFontDesTests;
+        return c;
+    }
 
     void Rendre() {
         std::string erreur;
