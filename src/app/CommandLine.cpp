@@ -8,6 +8,7 @@
 
 #include "app/BaseFolder.h"
 #include "app/Startup.h"
+#include "app/Version.h"
 #include "config/Config.h"
 #include "config/IniFile.h"
 #include "files/AtomicFile.h"
@@ -22,7 +23,7 @@ namespace tablo {
 
 namespace {
 
-constexpr const char* kVersion = "Tablomatic 0.1.0";
+const std::string kVersion = std::string("Tablomatic ") + kVersionProgramme;
 
 constexpr const char* kAide =
     "Usage:\n"
