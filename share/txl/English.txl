@@ -204,9 +204,10 @@ DLG400_BRUSH_000
 DLG400_CHORD_000
 "Chord"
 
-// DLG400_EXPBMP_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG400_EXPBMP_000 : slot 1 window caption; slot 2 the message once the image is written (%s the file name); the window's other slots follow when it is written
 DLG400_EXPBMP_000
 "Image Export"
+"The image file %s has been written."
 
 // DLG400_EXPWAV_000 : slot 1 window caption; the window's other slots follow when it is written
 DLG400_EXPWAV_000
@@ -719,7 +720,7 @@ MN300_000
 -
 -
 -
-"No marker"
+"No markers"
 
 // MN400_000 : the main window's commands, two slots each in the order of the program's command table: caption (the command's name follows as a label), then hint
 MN400_000

@@ -205,9 +205,10 @@ DLG400_BRUSH_000
 DLG400_CHORD_000
 "Accord"
 
-// DLG400_EXPBMP_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG400_EXPBMP_000 : slot 1 window caption; slot 2 the message once the image is written (%s the file name); the window's other slots follow when it is written
 DLG400_EXPBMP_000
 "Exportation en image"
+"Le fichier image %s a été enregistré."
 
 // DLG400_EXPWAV_000 : slot 1 window caption; the window's other slots follow when it is written
 DLG400_EXPWAV_000

@@ -27,9 +27,13 @@ std::string DossierPartage();
 // The same for a program in `programme`.
 std::string DossierPartageDe(const std::string& programme);
 
-// Copies into `base` every shipped file of `partage` that `base` lacks; existing files are kept,
-// so a user's own changes survive. The program's own fonts stay where they are installed.
+// Brings the shipped files of `partage` into `base`, at every start: a file `base` lacks is
+// copied; a copy the user has not changed since it was made is replaced when the shipped file
+// differs (the program was upgraded); a file the user changed stays theirs. What each copy held
+// is recorded in FichierCopies(base). The program's own fonts stay where they are installed.
 void PeuplerDossierBase(const std::string& base, const std::string& partage);
+// The record of the shipped files copied into a base folder.
+std::string FichierCopies(const std::string& base);
 
 // Creates data/, txi/, txl/, hlp/ and tmp/ below `base`; returns the first that could not be made.
 std::optional<std::string> CreerDossiers(const std::string& base);

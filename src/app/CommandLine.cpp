@@ -6,6 +6,7 @@
 
 #include "app/BaseFolder.h"
 #include "app/Startup.h"
+#include "app/Version.h"
 #include "app/formats/FileFormats.h"
 #include "config/Language.h"
 #include "config/Settings.h"
@@ -17,7 +18,7 @@ namespace tablo {
 
 namespace {
 
-constexpr const char* kVersion = "Tablomatic 0.1.0";
+const std::string kVersion = std::string("Tablomatic ") + kVersionProgramme;
 
 constexpr const char* kUsage =
     "Usage:\n"

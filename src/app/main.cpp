@@ -93,6 +93,8 @@ int main(int argc, char* argv[]) {
         // Ended by a signal with unsaved changes: they go to the backup, and the open mark stays so
         // that the next start offers it. Otherwise the run ended normally.
         tablo::SongDocument& doc = window.document();
+        // Closing the window stores the toolbars; a signal ends the run without closing it.
+        if (finSurSignal.Demandee()) window.saveToolbars();
         if (finSurSignal.Demandee() && doc.unsavedChanges() && session.Exclusive() && tablo::reglages().Config.AutoBackup)
             tablo::EcrireFichierPartition(doc.song(), session.CheminSauvegarde());
         else

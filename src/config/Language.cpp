@@ -114,6 +114,7 @@ constexpr SlotMessage kMessages[] = {
     {"FILES_000", 20, "Fichier-ValeursCorrigees"},
     {"FILES_000", 21, "Fichier-ValeurCorrigee"},
     {"DLG_DIFE_000", 2, "Repet-A"},
+    {"DLG400_EXPBMP_000", 2, "Gene-BMPExportOK"},
     {"DLG300_TXONLINE_000", 1, "TXOnline"},
     {"DLG300_TXONLINE_000", 9, "Mess1TXOnline"},
     {"DLG300_TXONLINE_000", 10, "Mess2TXOnline"},
@@ -321,9 +322,12 @@ std::vector<std::string> ListeLangues(const std::string& dossierTxl) {
         if (!langue.empty() && !EstNomIntegre(langue)) trouves.push_back(std::move(langue));
     }
     if (!unPatchAuMoins) return {};
-    // Directory order is arbitrary; a sorted list keeps the chooser and the menu stable.
+    // Directory order is arbitrary; a sorted list keeps the chooser and the menu stable. A built-in
+    // name without its patch is left out: offering it would lead to a language that cannot load.
     std::sort(trouves.begin(), trouves.end());
-    std::vector<std::string> liste = LanguesIntegrees();
+    std::vector<std::string> liste;
+    for (const std::string& nom : LanguesIntegrees())
+        if (PatchExiste(dossierTxl, nom)) liste.push_back(nom);
     liste.insert(liste.end(), trouves.begin(), trouves.end());
     return liste;
 }

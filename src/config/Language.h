@@ -51,8 +51,8 @@ std::string Remplacer(std::string_view texte, std::string_view marque, std::stri
 
 // The four built-in language names, in the chooser's order.
 const std::vector<std::string>& LanguesIntegrees();
-// The language list: the built-in names, then every other "*.txl" of the folder; empty when the
-// folder holds no patch at all.
+// The language list: the built-in names whose patch the folder holds, in their own order, then
+// every other "*.txl" of the folder, sorted; empty when the folder holds no patch at all.
 std::vector<std::string> ListeLangues(const std::string& dossierTxl);
 // Whether "<dossierTxl>/<nom>.txl" exists.
 bool PatchExiste(const std::string& dossierTxl, const std::string& nom);

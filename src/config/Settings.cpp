@@ -29,6 +29,18 @@ std::string LangueInstallee(const std::string& choix, const std::vector<std::str
     return {};
 }
 
+// Writes the language choice into the settings file as it stands on disk, so that no other
+// setting of this run is written before its time.
+void EcrireLangueChoisie(const std::string& base, const std::string& choix) {
+    IniFile surDisque;
+    surDisque.Load(CheminReglages(base));
+    surDisque.SetString("Config", "PatcheLangue", choix);
+    std::error_code ec;
+    fs::create_directories(fs::path(CheminReglages(base)).parent_path(), ec);
+    surDisque.Save(CheminReglages(base));
+    fichierReglages().SetString("Config", "PatcheLangue", choix);
+}
+
 }  // namespace
 
 Reglages& reglages() {
@@ -69,7 +81,11 @@ bool LoadSettings(const std::string& base, LanguageChooser& chooser) {
         messageBox().Afficher("Tablomatic", kAucunPatch, TypeMessage::Erreur, Boutons::Ok, Bouton::Ok);
         return false;
     }
-    if (choix.empty()) choix = LangueInstallee(chooser.Choisir(langues, txl), langues, txl);
+    if (choix.empty()) {
+        choix = LangueInstallee(chooser.Choisir(langues, txl), langues, txl);
+        // Written at once: a run that ends without closing its window must not ask again.
+        if (!choix.empty()) EcrireLangueChoisie(base, choix);
+    }
     if (!ChargerPatchConnu(txl, choix)) {
         messageBox().Afficher("Tablomatic", kAucunPatch, TypeMessage::Erreur, Boutons::Ok, Bouton::Ok);
         return false;

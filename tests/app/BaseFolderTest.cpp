@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -54,6 +55,59 @@ TEST(BaseFolder, SeedingKeepsTheUsersOwnFiles) {
     EXPECT_TRUE(fs::exists(base / "txl" / "Français.txl"));
 }
 
+std::string Lire(const fs::path& chemin) {
+    std::ifstream f(chemin);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+// An upgrade brings its new texts into a base folder filled by an older version, and never takes
+// a user's own changes away.
+TEST(BaseFolder, AnUpgradeReplacesTheCopiesTheUserLeftAlone) {
+    const test::DossierTemporaire temporaire;
+    const fs::path partage = temporaire.Dossier() / "share", base = temporaire.Dossier() / "base";
+    temporaire.Ecrire("share/txl/English.txl", "version 1");
+    temporaire.Ecrire("share/txl/Deutsch.txl", "Version 1");
+    temporaire.Ecrire("share/data/Tunings.dat", "shipped 1");
+    PeuplerDossierBase(base.string(), partage.string());
+    ASSERT_EQ(Lire(base / "txl/English.txl"), "version 1");
+    std::ofstream(base / "txl/Deutsch.txl") << "meine eigene";
+    std::ofstream(base / "data/Tunings.dat") << "my tunings";
+
+    temporaire.Ecrire("share/txl/English.txl", "version 2");
+    temporaire.Ecrire("share/txl/Deutsch.txl", "Version 2");
+    temporaire.Ecrire("share/txl/Espa\xC3\xB1ol.txl", "versi\xC3\xB3n 2");
+    temporaire.Ecrire("share/data/Tunings.dat", "shipped 2");
+    PeuplerDossierBase(base.string(), partage.string());
+    EXPECT_EQ(Lire(base / "txl/English.txl"), "version 2") << "an unchanged copy follows the installation";
+    EXPECT_EQ(Lire(base / "txl/Deutsch.txl"), "meine eigene") << "a changed patch stays the user's";
+    EXPECT_EQ(Lire(base / "data/Tunings.dat"), "my tunings") << "so does the tuning library";
+    EXPECT_EQ(Lire(base / "txl/Espa\xC3\xB1ol.txl"), "versi\xC3\xB3n 2") << "a new patch arrives";
+
+    temporaire.Ecrire("share/txl/English.txl", "version 3");
+    PeuplerDossierBase(base.string(), partage.string());
+    EXPECT_EQ(Lire(base / "txl/English.txl"), "version 3") << "and again at the next upgrade";
+}
+
+// Base folders filled before copies were recorded: an older patch gives way to the shipped one
+// and is kept beside it, since nobody can tell whether the user changed it.
+TEST(BaseFolder, AnOldUnrecordedPatchIsReplacedAndKeptAside) {
+    const test::DossierTemporaire temporaire;
+    const fs::path partage = temporaire.Dossier() / "share", base = temporaire.Dossier() / "base";
+    temporaire.Ecrire("base/txl/English.txl", "old copy");
+    temporaire.Ecrire("base/data/Tunings.dat", "old tunings");
+    temporaire.Ecrire("share/txl/English.txl", "new texts");
+    temporaire.Ecrire("share/data/Tunings.dat", "new tunings");
+    const auto avant = fs::last_write_time(partage / "txl/English.txl") - std::chrono::hours(24);
+    fs::last_write_time(base / "txl/English.txl", avant);
+    fs::last_write_time(base / "data/Tunings.dat", avant);
+
+    PeuplerDossierBase(base.string(), partage.string());
+    EXPECT_EQ(Lire(base / "txl/English.txl"), "new texts");
+    EXPECT_EQ(Lire(base / "txl/English.txl.old"), "old copy");
+    EXPECT_EQ(Lire(base / "data/Tunings.dat"), "old tunings");
+    EXPECT_EQ(ListeLangues((base / "txl").string()), std::vector<std::string>{"English"});
+}
+
 // An installed program (<prefix>/bin beside <prefix>/share/tablomatic) keeps the user's files in
 // ~/.local/share/tablomatic, filled from the installed folder, the fonts left where they are.
 TEST(BaseFolder, AnInstalledProgramKeepsItsFilesInTheHomeFolder) {
@@ -72,7 +126,8 @@ TEST(BaseFolder, AnInstalledProgramKeepsItsFilesInTheHomeFolder) {
     EXPECT_EQ(partage, (prefixe / "share/tablomatic").string());
 
     PeuplerDossierBase(base, partage);
-    EXPECT_TRUE(fs::is_regular_file(fs::path(base) / "txl" / "English.txl"));
+    for (const std::string& langue : LanguesIntegrees())
+        EXPECT_TRUE(fs::is_regular_file(fs::path(base) / "txl" / (langue + ".txl"))) << langue;
     EXPECT_TRUE(fs::is_regular_file(fs::path(base) / "txi" / "General MIDI.txi"));
     EXPECT_TRUE(fs::is_regular_file(fs::path(base) / "data" / "Tunings.dat")) << "the shipped tuning library";
     EXPECT_FALSE(fs::exists(fs::path(base) / "fonts"));

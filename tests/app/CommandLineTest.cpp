@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include "app/CommandLine.h"
+#include "app/Version.h"
 #include "files/AtomicFile.h"
 #include "support/TempFolder.h"
 
@@ -46,6 +47,14 @@ TEST(CommandLine, HelpAndVersionAnywhere) {
         EXPECT_EQ(s.statut, 0);
         EXPECT_EQ(s.out.rfind("Tablomatic ", 0), 0u) << s.out;
     }
+}
+
+// The version the program states (--version, the window's caption) is the project's.
+TEST(CommandLine, TheVersionIsTheProjects) {
+    std::ifstream cmake(std::string(TABLO_SHARE_DIR) + "/../CMakeLists.txt");
+    const std::string texte{std::istreambuf_iterator<char>(cmake), {}};
+    EXPECT_NE(texte.find(std::string("project(Tablomatic VERSION ") + kVersionProgramme + " "), std::string::npos);
+    EXPECT_EQ(Executer({"--version"}).out, std::string("Tablomatic ") + kVersionProgramme + "\n");
 }
 
 // Options and the song file in any order, both forms of a value, and "--" before a file name

@@ -27,6 +27,8 @@ TEST(Welcome, OnlyInstalledLanguagesCanBeChosen) {
     EXPECT_FALSE(fenetre.BoutonLangue(0)->isEnabled());
     EXPECT_TRUE(fenetre.BoutonLangue(1)->isEnabled());
     EXPECT_FALSE(fenetre.BoutonLangue(2)->isEnabled());
+    EXPECT_TRUE(fenetre.BoutonLangue(2)->isHidden()) << "a language without its patch is not offered";
+    EXPECT_FALSE(fenetre.BoutonLangue(1)->isHidden());
     ASSERT_EQ(fenetre.ListeAutres()->count(), 1);
     EXPECT_EQ(fenetre.ListeAutres()->item(0)->text().toStdString(), "Italiano");
     EXPECT_EQ(fenetre.Choix(), "Français") << "closing the window picks the first installed language";

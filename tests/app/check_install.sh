@@ -11,7 +11,8 @@ prefix="$tmp/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 for f in bin/tablomatic \
-         share/tablomatic/txl/English.txl share/tablomatic/txl/Français.txl "share/tablomatic/txi/General MIDI.txi" \
+         share/tablomatic/txl/English.txl share/tablomatic/txl/Français.txl \
+         share/tablomatic/txl/Deutsch.txl share/tablomatic/txl/Español.txl "share/tablomatic/txi/General MIDI.txi" \
          share/tablomatic/data/Tunings.dat \
          share/tablomatic/fonts/emmentaler-20.otf \
          share/applications/tablomatic.desktop share/mime/packages/tablomatic.xml \

@@ -166,7 +166,8 @@ CommandState commandState(const SongDocument& doc, const Command& c) {
         default: return {};
         }
     case Family::TempoFactor:
-        return {true, c.tag == 0 ? doc.playOptions.factorOn : doc.playOptions.factor == c.tag};
+        // The kept factor is ticked only while it is on: a tick says the song plays at that speed.
+        return {true, doc.playOptions.factorOn && (c.tag == 0 || doc.playOptions.factor == c.tag)};
     case Family::View:
         switch (static_cast<ViewOp>(c.param)) {
         case ViewMultitrack: return {true, d.VueMultipiste};

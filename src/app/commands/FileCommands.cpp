@@ -87,6 +87,24 @@ std::string defaultFileName(const cPartition& song, FileKind kind) {
     return NomFichierValide(Cp1252VersUtf8(song.Informations.Title)) + ext;
 }
 
+std::string saveDialogStart(const std::string& suggested, const std::string& songsFolder, const std::string& home) {
+    if (suggested.starts_with('/')) return suggested;
+    const std::string folder = songsFolder.empty() ? home : songsFolder;
+    if (suggested.empty()) return folder;
+    return (fs::path(folder) / suggested).string();
+}
+
+std::string_view saveCommandName(FileKind kind) {
+    switch (kind) {
+    case FileKind::Song: return "Fichier_EnregistrerSous";
+    case FileKind::SongVersion3: return "Fichier_Export_TX220";
+    case FileKind::Midi: return "Fichier_Export_MIDI";
+    case FileKind::Wave: return "Fichier_Export_WAVE";
+    case FileKind::Image: return "Fichier_Export_BMP";
+    }
+    return {};
+}
+
 bool confirmOverwrite(const std::string& path) {
     if (!exists(path)) return true;
     const std::string text = Remplacer(Translate("Fichier-ExisteDeja"), "#1", path) + "\n\n" + Translate("Fichier-Remplacer");
@@ -184,7 +202,12 @@ bool exportCommand(SongDocument& doc, CommandHost& host, FileKind kind) {
         return false;
     }
     case FileKind::Image:
-        if (host.writeImage(song, path)) return true;
+        // Said as the wave export says it: both write a file the user will look for.
+        if (host.writeImage(song, path)) {
+            ShowMessageBox(Remplacer(Translate("Gene-BMPExportOK"), fs::path(path).filename().string()),
+                           TypeMessage::Information);
+            return true;
+        }
         ShowMessageBox(Translate("MidiExp-EcritureFichierImpossibleEnregAb"), TypeMessage::Erreur);
         return false;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/commands/CommandHost.h"
@@ -18,6 +19,12 @@ bool DemanderEnregistrement(SongDocument& doc, CommandHost& host);
 // made "_", and the extension of `kind`; or, when the song has a file, that file's name with its
 // extension changed. Empty when the song has neither.
 std::string defaultFileName(const cPartition& song, FileKind kind);
+
+// Where a save dialog opens: a full suggested path as it is; a bare name (or nothing) in the songs
+// folder ("Répertoire"), or in the user's home folder when that is not set.
+std::string saveDialogStart(const std::string& suggested, const std::string& songsFolder, const std::string& home);
+// The command whose dialog a save of `kind` is: its caption titles the dialog.
+std::string_view saveCommandName(FileKind kind);
 
 // The overwrite question when `path` exists: true to go on.
 bool confirmOverwrite(const std::string& path);

@@ -26,7 +26,10 @@ TFWelcome::TFWelcome(const std::vector<std::string>& langues, const std::string&
     for (size_t i = 0; i < integrees.size(); ++i) {
         auto* bouton = new QPushButton(Q(integrees[i]), this);
         bouton->setMinimumSize(160, 48);
-        bouton->setEnabled(PatchExiste(dossierTxl, integrees[i]));
+        // Only the languages that can load are offered.
+        const bool installe = PatchExiste(dossierTxl, integrees[i]);
+        bouton->setEnabled(installe);
+        bouton->setVisible(installe);
         connect(bouton, &QPushButton::clicked, this, [this, nom = integrees[i]] { Choisir(nom); });
         grille->addWidget(bouton, static_cast<int>(i / 2), static_cast<int>(i % 2));
         boutons_.push_back(bouton);

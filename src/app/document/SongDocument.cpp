@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "app/Version.h"
 #include "config/Config.h"
 #include "config/Language.h"
 #include "config/Settings.h"
@@ -203,13 +204,20 @@ void SongDocument::notifyScore(bool everything) {
 }
 
 void SongDocument::notifyStatus() {
+    statusShowsUnsaved_ = unsavedChanges();
     if (listener_) listener_->statusChanged();
+}
+
+void SongDocument::editFinished() {
+    if (unsavedChanges() != statusShowsUnsaved_) notifyStatus();
 }
 
 // ---------------------------------------------------------------- texts
 
 std::string SongDocument::caption(int tempo) const {
-    std::string texte = "Tablomatic 4.0 - ";
+    std::string texte = std::string("Tablomatic ") + kVersionProgramme + " - ";
+    // The desktop's mark of unsaved changes, before the song's name.
+    if (unsavedChanges()) texte += "*";
     texte += song_->NomFichier.empty() ? Translate("Fichier-SansNom") : song_->NomFichier;
     if (playing_) texte += " - t=" + std::to_string(tempo);
     return texte;

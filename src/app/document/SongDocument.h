@@ -102,6 +102,9 @@ public:
     const std::string& openedPath() const { return openedPath_; }
     // Whether closing must ask to save: changed, and touched since it was created or loaded.
     bool unsavedChanges() const { return song_->Modifiee && !song_->Vierge; }
+    // After a key or a command: an edit marks the song changed only after it has redrawn it, so
+    // the status (the caption's mark of unsaved changes) is refreshed when that mark is out of date.
+    void editFinished();
 
     // --- entry state ---
     // One fret digit typed that a second one may complete.
@@ -177,6 +180,7 @@ private:
     std::string openedPath_;
     bool chiffreEnAttente_ = false;
     bool playing_ = false;
+    bool statusShowsUnsaved_ = false;  // what the last status refresh showed
 };
 
 }  // namespace tablo

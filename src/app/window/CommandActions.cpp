@@ -43,6 +43,7 @@ const Command& CommandActions::command(const QAction* action) const {
 
 void CommandActions::trigger(const Command& c) {
     runCommand(doc_, host_, c);
+    doc_.editFinished();
     // The window's refresh after a command includes the command states; refresh them here only
     // when nobody else does.
     if (afterRun_) afterRun_();

@@ -1,6 +1,7 @@
 #include "app/window/MainMenus.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -176,6 +177,15 @@ QString toolbarTitle(int tag) {
     return c ? CommandActions::caption(*c).remove('&') : QString();
 }
 
+// Empties a menu whose entries are rebuilt: an entry may be the one whose click is being handled,
+// so the entries go once the event loop is back, never from under the click.
+void clearLater(QMenu* menu) {
+    for (QAction* a : menu->actions()) {
+        menu->removeAction(a);
+        if (a->parent() == menu) a->deleteLater();
+    }
+}
+
 }  // namespace
 
 MainMenus::MainMenus(QMainWindow& window, CommandActions& actions, MenuHandlers handlers, std::string languageFolder)
@@ -330,7 +340,7 @@ void MainMenus::applyTexts() {
 
 void MainMenus::rebuildRecentFiles(const std::vector<std::string>& files) {
     for (QMenu* menu : recentMenus_) {
-        menu->clear();
+        clearLater(menu);
         int n = 0;
         for (const std::string& path : files) {
             const QString text = QString("&%1 %2").arg(++n % 10).arg(QString::fromStdString(path));
@@ -342,7 +352,7 @@ void MainMenus::rebuildRecentFiles(const std::vector<std::string>& files) {
 }
 
 void MainMenus::fillMarkerMenu(QMenu* menu, const cPartition& song, bool play) {
-    menu->clear();
+    clearLater(menu);
     int n = 0;
     for (int m = 1; m <= song.NbMesures(); ++m) {
         const cMesure* header = song.Mesure(m);
@@ -356,7 +366,7 @@ void MainMenus::fillMarkerMenu(QMenu* menu, const cPartition& song, bool play) {
             else handlers_.goToMarker(marker);
         });
     }
-    if (n == 0) menu->addAction("(" + QString::fromStdString(Translate("Gene-NoMarker")) + ")")->setEnabled(false);
+    if (n == 0) menu->addAction(QString::fromStdString(Translate("Gene-NoMarker")))->setEnabled(false);
 }
 
 void MainMenus::rebuildMarkers(const cPartition& song) {
@@ -366,11 +376,17 @@ void MainMenus::rebuildMarkers(const cPartition& song) {
 
 void MainMenus::rebuildLanguages(const std::string& current) {
     if (!languageMenu_) return;
-    languageMenu_->clear();
+    clearLater(languageMenu_);
+    for (QActionGroup* old : languageMenu_->findChildren<QActionGroup*>(Qt::FindDirectChildrenOnly)) old->deleteLater();
+    // One tick at a time: the group unticks the others, and a language that failed to load is
+    // untouched by its own click since the window rebuilds this menu from the language in use.
+    auto* group = ParentOwned<QActionGroup>(languageMenu_);
+    group->setExclusive(true);
     for (const std::string& name : ListeLangues(languageFolder_)) {
         QAction* a = languageMenu_->addAction(QString::fromStdString(name));
         a->setCheckable(true);
         a->setChecked(name == current);
+        group->addAction(a);
         connect(a, &QAction::triggered, this, [this, name] { handlers_.switchLanguage(name); });
     }
 }

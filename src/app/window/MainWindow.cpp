@@ -6,9 +6,12 @@
 #include <QMouseEvent>
 #include <QApplication>
 #include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
 #include <QMessageBox>
 #include <QToolBar>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileDialog>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -23,6 +26,7 @@
 #include "app/commands/CursorMoves.h"
 #include "app/commands/EditCommands.h"
 #include "app/commands/FileCommands.h"
+#include "app/dialogs/FormDialog.h"
 #include "app/dialogs/MeasureDialogsQt.h"
 #include "app/dialogs/QtEditDialogs.h"
 #include "app/dialogs/SpeedTrainerDialog.h"
@@ -217,10 +221,13 @@ void MainWindow::MajSelecteurPistes() {
         commands_->action("Track_GoTo" + std::to_string(i))->setToolTip(piste ? DepuisCp1252(piste->Nom) : QString());
     }
     commands_->action("Tempo_Tempo")->setText(QString::number(song.Tempo));
-    const Command& coef = *findCommand("Tempo_Coef");
-    for (const Command& c : commandTable())
-        if (c.family == Family::TempoFactor && c.tag == doc_->playOptions.factor)
-            commands_->action(coef.name)->setText(CommandActions::caption(c));
+    // The speed button shows the speed the song plays at: the chosen factor only while it is on.
+    QAction* coef = commands_->action("Tempo_Coef");
+    coef->setText("x 1.00");
+    if (doc_->playOptions.factorOn)
+        for (const Command& c : commandTable())
+            if (c.family == Family::TempoFactor && c.tag != 0 && c.tag == doc_->playOptions.factor)
+                coef->setText(CommandActions::caption(c));
 }
 
 void MainWindow::scoreChanged(bool everything) {
@@ -325,6 +332,8 @@ void MainWindow::ErreurSortie(const std::string& message) { ShowMessageBox(messa
 // ---------------------------------------------------------------- commands
 
 void MainWindow::createCommands() {
+    // The menus built below ask for "Gene-NoMarker", which lives in the window's own block.
+    langue().LoadMainWindowMessages();
     measureDialogs_ = std::make_unique<QtMeasureDialogs>(this, [this] { return doc_->song().NbMesures(); });
     measureDialogs_->setTrackContext([this] { return trackDialogContext(); });
     editDialogs_ = std::make_unique<QtEditDialogs>(this, *doc_, [this](const std::vector<int>& notes) {
@@ -353,6 +362,8 @@ void MainWindow::createCommands() {
     commands_->setAfterRun([this] {
         MajSelecteurPistes();
         menus_->rebuildMarkers(doc_->song());
+        // Opening and saving put a file at the top of the recent files.
+        menus_->rebuildRecentFiles(reglages().Config.MRUFiles);
         RegleHauteurPanneauBas(false);
         scoreArea_->view()->setFocus();
     });
@@ -386,6 +397,17 @@ void MainWindow::createCommands() {
         const cAccord* beat = doc_->song().AccordCourant();
         if (beat && beat->Diagramme) commands_->action("Accord_Diagramme")->trigger();
     });
+    // A menu closed with Esc leaves the menu bar holding the keyboard, so that the next key
+    // (Ctrl+Home) would move through the menus: the keyboard goes back to the score instead,
+    // once no other menu has opened in its place.
+    for (QAction* titre : menuBar()->actions()) {
+        if (!titre->menu()) continue;
+        connect(titre->menu(), &QMenu::aboutToHide, this, [this] {
+            QTimer::singleShot(0, this, [this] {
+                if (!QApplication::activePopupWidget()) scoreArea_->view()->setFocus();
+            });
+        });
+    }
     restoreToolbars();
     menus_->rebuildRecentFiles(reglages().Config.MRUFiles);
     menus_->rebuildMarkers(doc_->song());
@@ -482,10 +504,21 @@ void MainWindow::showAbout() {
                        "<h3>Tablomatic</h3><p>Guitar tablature and standard notation editor.</p>");
 }
 
+QString MainWindow::saveDialogTitle(FileKind kind) const {
+    // An export's caption alone ("MIDI...") needs the submenu it stands in to say what it does.
+    QString caption = commands_->action(saveCommandName(kind))->text().remove('&');
+    if (caption.endsWith("...")) caption.chop(3);
+    if (kind == FileKind::Song) return caption;
+    return dialogText("MN_000", 13, "Export") + ": " + caption;
+}
+
 std::string MainWindow::chooseOpenFile(const std::string& folder) {
     const QString filtre = Texte("Fichier-Tablomatic") + " (*.tx4 *.tx3 *.txp *.TX4 *.TX3 *.TXP);;" +
                            Texte("Fichier-TousLesFichiers") + " (*)";
-    const QString chemin = QFileDialog::getOpenFileName(this, QString(), QString::fromStdString(folder), filtre);
+    const QString depart = QString::fromStdString(saveDialogStart({}, folder, QDir::homePath().toStdString()));
+    QString titre = commands_->action("Fichier_Ouvrir")->text().remove('&');
+    if (titre.endsWith("...")) titre.chop(3);
+    const QString chemin = QFileDialog::getOpenFileName(this, titre, depart, filtre);
     activateWindow();  // without a window manager nobody gives the keyboard back after a dialog
     return chemin.toStdString();
 }
@@ -499,14 +532,11 @@ std::string MainWindow::chooseSaveFile(FileKind kind, const std::string& suggest
     case FileKind::Wave: filtre = "WAVE (*.wav)"; break;
     case FileKind::Image: filtre = "PNG (*.png)"; break;
     }
-    // A bare name starts in the songs folder; a song's own path in its folder.
-    QString depart = QString::fromStdString(suggested);
-    if (!suggested.empty() && !suggested.starts_with('/'))
-        depart = QString::fromStdString(reglages().Config.Repertoire) + "/" + depart;
-    if (suggested.empty()) depart = QString::fromStdString(reglages().Config.Repertoire);
+    const QString depart =
+        QString::fromStdString(saveDialogStart(suggested, reglages().Config.Repertoire, QDir::homePath().toStdString()));
     // The overwrite question is the program's own, asked after the dialog.
-    const QString chemin =
-        QFileDialog::getSaveFileName(this, QString(), depart, filtre, nullptr, QFileDialog::DontConfirmOverwrite);
+    const QString chemin = QFileDialog::getSaveFileName(this, saveDialogTitle(kind), depart, filtre, nullptr,
+                                                        QFileDialog::DontConfirmOverwrite);
     activateWindow();
     return chemin.toStdString();
 }
@@ -560,7 +590,11 @@ void MainWindow::valuesCorrected(int count) {
 }
 
 void MainWindow::switchLanguage(const std::string& name) {
-    if (!ChargerPatchConnu(session_.Base() + "/txl", name)) return;
+    if (!ChargerPatchConnu(session_.Base() + "/txl", name)) {
+        // The patch went away since the menu was built: the menu shows what is in use again.
+        menus_->rebuildLanguages(reglages().Config.PatcheLangue);
+        return;
+    }
     reglages().Config.PatcheLangue = name;
     applyTexts();
 }

@@ -75,6 +75,9 @@ public:
     void TempoAffiche(int tempo) override;
     void ErreurSortie(const std::string& message) override;
 
+    // Puts the toolbars' positions and visibility into the settings, to be written with them.
+    void saveToolbars();
+
     // The texts of the status bar panes, for tests.
     QString TextePane(int index) const;
 
@@ -88,7 +91,6 @@ private:
     void MajSelecteurPistes();
     void RegleHauteurPanneauBas(bool sansLimite);
     void restoreToolbars();
-    void saveToolbars();
     void toolbarCommand(const Command& command);
     void swapPanels();
     void playFromMarker(int marker);
@@ -98,6 +100,8 @@ private:
     void switchLanguage(const std::string& name);
     void applyTexts();
     void showAbout();
+    // The title of the save dialog of `kind`: the caption of the command that opens it.
+    QString saveDialogTitle(FileKind kind) const;
 
     Session& session_;
     std::unique_ptr<SongDocument> doc_;

@@ -164,7 +164,8 @@ EvenementTouche ScoreView::Traduire(const QKeyEvent& event) {
 }
 
 void ScoreView::keyPressEvent(QKeyEvent* event) {
-    if (!FormKeyDown(doc_, Traduire(*event))) QWidget::keyPressEvent(event);
+    if (FormKeyDown(doc_, Traduire(*event))) doc_.editFinished();
+    else QWidget::keyPressEvent(event);
 }
 
 // ---------------------------------------------------------------- mouse

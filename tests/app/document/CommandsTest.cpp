@@ -41,7 +41,7 @@ std::string normalised(std::string_view shortcut) {
     return out;
 }
 
-TEST(CommandTable, EveryCommandHasItsListTextsInBothPatchesAndAUniqueShortcut) {
+TEST(CommandTable, EveryCommandHasItsListTextsInEveryPatchAndAUniqueShortcut) {
     std::set<CommandList> lists;
     std::map<std::string, std::string> owners;
     // Keys the score itself answers (cursor, entry, playback): a command must not take them.
@@ -51,9 +51,11 @@ TEST(CommandTable, EveryCommandHasItsListTextsInBothPatchesAndAUniqueShortcut) {
                                           normalised("PgDown"), normalised("Return"), normalised("Del"),
                                           normalised("Backspace"), normalised("Space"), normalised("Esc"),
                                           normalised("Tab")};
-    cLangue patches[2];
+    cLangue patches[4];
     ASSERT_TRUE(patches[0].ChargerFichier(std::string(TABLO_SHARE) + "/txl/English.txl"));
     ASSERT_TRUE(patches[1].ChargerFichier(std::string(TABLO_SHARE) + "/txl/Français.txl"));
+    ASSERT_TRUE(patches[2].ChargerFichier(std::string(TABLO_SHARE) + "/txl/Deutsch.txl"));
+    ASSERT_TRUE(patches[3].ChargerFichier(std::string(TABLO_SHARE) + "/txl/Español.txl"));
     std::set<std::string_view> names;
     for (const Command& c : commandTable()) {
         SCOPED_TRACE(std::string(c.name));
@@ -298,6 +300,33 @@ TEST_F(CommandsTest, ASongOfAnOlderVersionIsSavedAsTx4AndNeverOverOtherFilesUnas
         EXPECT_TRUE(box.texts.empty());
         fs::remove(folder.Chemin("old.tx4"));
     }
+}
+
+TEST(SaveDialog, ANewSongStartsInTheSongsFolderElseAtHome) {
+    struct Case {
+        const char* suggested;
+        const char* songsFolder;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"", "", "/home/me"},
+        {"", "/music/tabs", "/music/tabs"},
+        {"Riff.tx4", "", "/home/me/Riff.tx4"},
+        {"Riff.tx4", "/music/tabs", "/music/tabs/Riff.tx4"},
+        {"/elsewhere/Riff.tx4", "/music/tabs", "/elsewhere/Riff.tx4"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(saveDialogStart(c.suggested, c.songsFolder, "/home/me"), c.expected) << c.suggested;
+}
+
+TEST_F(CommandsTest, TheImageExportSaysItsFileIsWrittenAsTheWaveExportDoes) {
+    struct ImageHost : ScriptedHost {
+        bool writeImage(const cPartition&, const std::string&) override { return true; }
+    } imageHost;
+    imageHost.saveAnswer = folder.Chemin("score.png");
+    EXPECT_TRUE(exportCommand(doc, imageHost, FileKind::Image));
+    ASSERT_EQ(box.texts.size(), 1u);
+    EXPECT_EQ(box.texts[0], Remplacer(Translate("Gene-BMPExportOK"), "score.png"));
+    EXPECT_NE(box.texts[0].find("score.png"), std::string::npos);
 }
 
 TEST_F(CommandsTest, SaveAsAsksBeforeReplacingAnotherFileAndAFailedWriteKeepsTheName) {

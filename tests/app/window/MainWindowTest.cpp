@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "app/BaseFolder.h"
+#include "app/Version.h"
 #include "app/dialogs/TrackDialog.h"
 #include "app/document/Session.h"
 #include "app/window/CommandActions.h"
@@ -29,6 +30,7 @@
 #include "files/SongFile.h"
 #include "model/SongContext.h"
 #include "support/GuiApplication.h"
+#include "support/ModalDialog.h"
 #include "support/TempFolder.h"
 
 namespace tablo::test {
@@ -318,6 +320,182 @@ TEST_F(Fenetre, TheLanguageMenuSwitchesEveryTextAtOnce) {
     EXPECT_EQ(fenetre_->TextePane(2).toStdString(), Translate("Gene-MesureIncomplete"));
     EXPECT_NE(Translate("Gene-MesureIncomplete"), "Measure too short");
     langue().ChargerFichier(std::string(TABLO_SHARE) + "/txl/English.txl");
+}
+
+// Every caption a menu of the window shows, submenus, toolbar drop-downs and the score's pop-up
+// included, each with the path that leads to it.
+void Legendes(QMenu* menu, const QString& chemin, std::vector<std::pair<QString, QString>>& vues) {
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator()) continue;
+        vues.push_back({chemin + " > " + a->text(), a->text()});
+        if (a->menu()) Legendes(a->menu(), chemin + " > " + a->text(), vues);
+    }
+}
+
+std::vector<std::pair<QString, QString>> ToutesLesLegendes(MainWindow& fenetre) {
+    std::vector<std::pair<QString, QString>> vues;
+    for (QAction* titre : fenetre.menuBar()->actions()) {
+        vues.push_back({titre->text(), titre->text()});
+        if (titre->menu()) Legendes(titre->menu(), titre->text(), vues);
+    }
+    for (QToolBar* barre : fenetre.findChildren<QToolBar*>())
+        for (QToolButton* bouton : barre->findChildren<QToolButton*>()) {
+            if (bouton->defaultAction()) vues.push_back({barre->objectName() + " button", bouton->defaultAction()->text()});
+            if (bouton->menu()) Legendes(bouton->menu(), barre->objectName(), vues);
+        }
+    Legendes(fenetre.menus().scorePopup(), "pop-up", vues);
+    return vues;
+}
+
+QMenu* SousMenu(QMenu* menu, const QString& titre) {
+    for (QAction* a : menu->actions())
+        if (a->menu() && a->text() == titre) return a->menu();
+    return nullptr;
+}
+
+// The window as each shipped language builds it, in a base folder the first start has filled.
+class FenetreDansChaqueLangue : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(FenetreDansChaqueLangue, NoMenuShowsAMissingTranslation) {
+    Application();
+    reglages().Config.JouerPendantSaisie = false;
+    DossierTemporaire base;
+    PeuplerDossierBase(base.Chemin(), TABLO_SHARE);
+    std::filesystem::create_directories(base.Dossier() / "tmp");
+    ASSERT_TRUE(ChargerPatchConnu(base.Chemin("txl"), GetParam()));
+    reglages().Config.PatcheLangue = GetParam();
+    Session session(base.Chemin());
+    MainWindow fenetre(session);
+    const auto vues = ToutesLesLegendes(fenetre);
+    EXPECT_GT(vues.size(), 300u);
+    for (const auto& [chemin, texte] : vues) {
+        EXPECT_FALSE(texte.contains(QString::fromUtf8(kTraductionIntrouvable.data(), kTraductionIntrouvable.size())))
+            << chemin.toStdString();
+        EXPECT_FALSE(texte.trimmed().isEmpty()) << chemin.toStdString();
+    }
+    // A song without markers says so in the patch's words, in the four marker menus: Markers > Go
+    // To, Sound > Play from the Marker, and the drop-downs of the go-to and play buttons.
+    cLangue patch;
+    ASSERT_TRUE(patch.ChargerFichier(base.Chemin("txl/" + GetParam() + ".txl")));
+    std::string aucun;
+    ASSERT_TRUE(patch.Slot("MN300_000", 37, aucun));
+    const auto n = std::count_if(vues.begin(), vues.end(), [&](const auto& v) { return v.second.toStdString() == aucun; });
+    EXPECT_EQ(n, 4) << aucun;
+    langue().ChargerFichier(std::string(TABLO_SHARE) + "/txl/English.txl");
+    langue().LoadMainWindowMessages();
+    setSongContext(nullptr);
+}
+
+const char* const kNomsDeTest[] = {"English", "French", "German", "Spanish"};
+
+INSTANTIATE_TEST_SUITE_P(Patches, FenetreDansChaqueLangue,
+                         ::testing::Values("English", "Fran\xC3\xA7" "ais", "Deutsch", "Espa\xC3\xB1ol"),
+                         [](const auto& info) { return std::string(kNomsDeTest[info.index]); });
+
+TEST_F(Fenetre, EveryShippedLanguageCanBeChosenAndOnlyOneIsTicked) {
+    PeuplerDossierBase(base_.Chemin(), TABLO_SHARE);
+    fenetre_->menus().rebuildLanguages("English");
+    QMenu* options = fenetre_->menuBar()->actions().at(9)->menu();
+    ASSERT_NE(options, nullptr);
+    QMenu* langues = SousMenu(options, "Language");
+    ASSERT_NE(langues, nullptr);
+    QStringList noms;
+    for (QAction* a : langues->actions()) noms << a->text();
+    EXPECT_EQ(noms, QStringList({"English", QString::fromUtf8("Français"), "Deutsch", QString::fromUtf8("Español")}));
+    const std::pair<const char*, const char*> attendus[] = {
+        {"Deutsch", "&Datei"}, {"Espa\xC3\xB1ol", "&Archivo"}, {"English", "&File"}};
+    for (const auto& [nom, fichier] : attendus) {
+        SCOPED_TRACE(nom);
+        options = fenetre_->menuBar()->actions().at(9)->menu();
+        QMenu* menu = nullptr;
+        for (QAction* a : options->actions())
+            if (a->menu() && a->menu()->actions().size() == 4) menu = a->menu();
+        ASSERT_NE(menu, nullptr);
+        for (QAction* a : menu->actions())
+            if (a->text() == QString::fromUtf8(nom)) {
+                a->trigger();
+                break;
+            }
+        QApplication::processEvents();
+        EXPECT_EQ(reglages().Config.PatcheLangue, nom);
+        EXPECT_EQ(fenetre_->menuBar()->actions().front()->text().toStdString(), fichier);
+        int coches = 0;
+        for (QAction* a : menu->actions()) coches += a->isChecked() ? 1 : 0;
+        EXPECT_EQ(coches, 1);
+    }
+}
+
+TEST_F(Fenetre, TheSpeedButtonShowsTheSpeedThePlayerUses) {
+    QAction* coef = fenetre_->commands().action("Tempo_Coef");
+    EXPECT_FALSE(coef->isChecked());
+    EXPECT_EQ(coef->text(), "x 1.00") << "no factor: the song plays at full speed";
+    fenetre_->commands().action("Tempo_Coef075")->trigger();
+    EXPECT_TRUE(coef->isChecked());
+    EXPECT_EQ(coef->text(), "x 0.75");
+    coef->trigger();  // switches the factor off, keeping it for the next time
+    EXPECT_FALSE(coef->isChecked());
+    EXPECT_EQ(coef->text(), "x 1.00");
+    EXPECT_FALSE(fenetre_->commands().action("Tempo_Coef075")->isChecked()) << "no speed is ticked while off";
+    coef->trigger();
+    EXPECT_EQ(coef->text(), "x 0.75");
+}
+
+TEST_F(Fenetre, TheCaptionMarksUnsavedChangesAndGivesTheProgramsVersion) {
+    const QString avant = fenetre_->windowTitle();
+    EXPECT_TRUE(avant.startsWith(QString("Tablomatic ") + kVersionProgramme + " - ")) << avant.toStdString();
+    EXPECT_FALSE(avant.contains('*'));
+    Taper("5");
+    const QString apres = fenetre_->windowTitle();
+    EXPECT_EQ(apres, QString("Tablomatic ") + kVersionProgramme + " - *" + QString::fromStdString(Translate("Fichier-SansNom")));
+    const std::string chemin = base_.Chemin("riff.tx4");
+    song().CheminFichier = chemin;
+    fenetre_->commands().action("Fichier_Enregistrer")->trigger();
+    EXPECT_FALSE(fenetre_->windowTitle().contains('*')) << fenetre_->windowTitle().toStdString();
+}
+
+TEST_F(Fenetre, SavingPutsTheFileInOpenRecentAtOnce) {
+    reglages().Config.MRUFiles.clear();
+    Taper("3");
+    const std::string chemin = base_.Chemin("riff.tx4");
+    song().CheminFichier = chemin;
+    fenetre_->commands().action("Fichier_Enregistrer")->trigger();
+    QMenu* fichier = fenetre_->menuBar()->actions().front()->menu();
+    QMenu* recents = nullptr;
+    for (QAction* a : fichier->actions())
+        if (a->menu() && a->text() == "Open &Recent") recents = a->menu();
+    ASSERT_NE(recents, nullptr);
+    ASSERT_TRUE(recents->isEnabled());
+    ASSERT_EQ(recents->actions().size(), 1);
+    EXPECT_TRUE(recents->actions().front()->text().endsWith(QString::fromStdString(chemin)));
+    reglages().Config.MRUFiles.clear();
+}
+
+TEST_F(Fenetre, EachSaveDialogIsTitledWithItsCommand) {
+    const std::pair<const char*, const char*> cas[] = {{"Fichier_EnregistrerSous", "Save As"},
+                                                       {"Fichier_Export_MIDI", "Export: MIDI"},
+                                                       {"Fichier_Export_WAVE", "Export: WAVE File"},
+                                                       {"Fichier_Export_BMP", "Export: Image File"},
+                                                       {"Fichier_Export_TX220", "Export: Tablomatic 3.0 format"}};
+    for (const auto& [commande, titre] : cas) {
+        QString vu;
+        const bool ouvert = SurDialogueModal([&](QDialog& d) { vu = d.windowTitle(); },
+                                             [&] { fenetre_->commands().action(commande)->trigger(); });
+        EXPECT_TRUE(ouvert) << commande;
+        EXPECT_EQ(vu.toStdString(), titre) << commande;
+    }
+}
+
+TEST_F(Fenetre, AMenuClosedWithEscGivesTheKeyboardBackToTheScore) {
+    QMenu* fichier = fenetre_->menuBar()->actions().front()->menu();
+    fenetre_->menuBar()->setActiveAction(fenetre_->menuBar()->actions().front());
+    QApplication::processEvents();
+    ASSERT_TRUE(fichier->isVisible());
+    QTest::keyClick(fichier, Qt::Key_Escape);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), vue());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
+    EXPECT_EQ(Frette(1, 1, 1), 7) << "the next key reaches the score";
 }
 
 }  // namespace

@@ -210,26 +210,24 @@ TEST(LanguageReplace, ValuesAreInsertedLiterally) {
     EXPECT_EQ(Remplacer("a #2", "", "x"), "a #2");
 }
 
-TEST(LanguageList, BuiltInNamesThenOtherPatches) {
-    const std::vector<std::string> integres = {"English", "Fran\xC3\xA7" "ais", "Deutsch", "Espa\xC3\xB1ol"};
+TEST(LanguageList, InstalledBuiltInNamesThenOtherPatches) {
+    const std::string francais = "Fran\xC3\xA7" "ais", espanol = "Espa\xC3\xB1ol";
+    const std::vector<std::string> integres = {"English", francais, "Deutsch", espanol};
     EXPECT_EQ(LanguesIntegrees(), integres);
     struct Cas {
         const char* quoi;
         std::vector<std::string> fichiers;
         std::vector<std::string> attendu;
     };
-    auto plus = [&](std::vector<std::string> autres) {
-        auto v = integres;
-        v.insert(v.end(), autres.begin(), autres.end());
-        return v;
-    };
     const Cas cas[] = {
         {"empty folder", {}, {}},
         {"no patch among the files", {"readme.txt", "English.TXL", "English.txl.bak"}, {}},
-        {"English only", {"English.txl"}, integres},
-        {"a built-in name is not repeated", {"Fran\xC3\xA7" "ais.txl", "Deutsch.txl"}, integres},
-        {"other patches follow, sorted", {"Zulu.txl", "English.txl", "Italiano.txl", "notes.txt"}, plus({"Italiano", "Zulu"})},
-        {"a non built-in patch alone still brings the built-ins", {"Italiano.txl"}, plus({"Italiano"})},
+        {"English only", {"English.txl"}, {"English"}},
+        {"built-in names keep their order, not the folder's", {espanol + ".txl", "Deutsch.txl", francais + ".txl"},
+         {francais, "Deutsch", espanol}},
+        {"all four", {"Deutsch.txl", "English.txl", espanol + ".txl", francais + ".txl"}, integres},
+        {"other patches follow, sorted", {"Zulu.txl", "English.txl", "Italiano.txl", "notes.txt"}, {"English", "Italiano", "Zulu"}},
+        {"a missing built-in patch is never offered", {"Italiano.txl"}, {"Italiano"}},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.quoi);

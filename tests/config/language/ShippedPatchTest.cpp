@@ -15,7 +15,8 @@ namespace {
 
 // The patches the program ships. Keys and blocks come from the program's own tables, so a
 // message added to the code without its texts fails here.
-const std::vector<std::string> kPatches = {"English", "Fran\xC3\xA7" "ais"};
+const std::vector<std::string> kPatches = {"English", "Fran\xC3\xA7" "ais", "Deutsch", "Espa\xC3\xB1ol"};
+const char* const kNomsDeTest[] = {"English", "French", "German", "Spanish"};
 
 std::string CheminPatch(const std::string& nom) { return std::string(TABLO_SHARE) + "/txl/" + nom + ".txl"; }
 
@@ -67,7 +68,7 @@ TEST_P(ShippedPatch, IsWellFormedUtf8WithClosedQuotes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Txl, ShippedPatch, ::testing::ValuesIn(kPatches),
-                         [](const auto& info) { return info.index == 0 ? std::string("English") : std::string("French"); });
+                         [](const auto& info) { return std::string(kNomsDeTest[info.index]); });
 
 TEST(ShippedPatches, KeepTheSameKeysAndValueMarks) {
     std::vector<std::map<std::string, std::string>> tables;
@@ -79,12 +80,14 @@ TEST(ShippedPatches, KeepTheSameKeysAndValueMarks) {
         for (const auto& e : l.MessageTable) table[e.substr(0, e.find('='))] = e.substr(e.find('=') + 1);
         tables.push_back(std::move(table));
     }
-    std::vector<std::string> cles[2];
-    for (int i = 0; i < 2; ++i)
+    std::vector<std::vector<std::string>> cles(tables.size());
+    for (size_t i = 0; i < tables.size(); ++i)
         for (const auto& [cle, texte] : tables[i]) cles[i].push_back(cle);
-    EXPECT_EQ(cles[0], cles[1]);
     EXPECT_EQ(cles[0].size(), ClesMessages().size());
-    for (const auto& [cle, texte] : tables[0]) EXPECT_EQ(Marques(texte), Marques(tables[1][cle])) << cle;
+    for (size_t i = 1; i < tables.size(); ++i) {
+        EXPECT_EQ(cles[0], cles[i]) << kPatches[i];
+        for (const auto& [cle, texte] : tables[0]) EXPECT_EQ(Marques(texte), Marques(tables[i][cle])) << kPatches[i] << " " << cle;
+    }
 
     // A few texts whose value the program inserts, so the marks cannot both vanish unnoticed.
     const std::map<std::string, std::set<std::string>> attendues = {
@@ -93,6 +96,68 @@ TEST(ShippedPatches, KeepTheSameKeysAndValueMarks) {
         {"AssCD-DureeInvalide", {"#1", "#2"}}, {"Gene-MaxPistes", {}},
     };
     for (const auto& [cle, marques] : attendues) EXPECT_EQ(Marques(tables[0][cle]), marques) << cle;
+}
+
+// One slot of a patch as the program sees it: whether it holds a text, and the label after it
+// (the command name that follows each caption of the command block).
+struct Place {
+    bool texte = false;
+    std::string etiquette;
+    bool operator==(const Place&) const = default;
+};
+
+// Every block of a patch with its slots: the lines from its identifier to the next blank or comment
+// line.
+std::map<std::string, std::vector<Place>> Blocs(const std::string& chemin) {
+    std::map<std::string, std::vector<Place>> blocs;
+    std::ifstream f(chemin);
+    std::string ligne;
+    std::vector<Place>* bloc = nullptr;
+    while (std::getline(f, ligne)) {
+        if (ligne.empty() || ligne.starts_with("//")) {
+            bloc = nullptr;
+        } else if (!bloc) {
+            bloc = &blocs[ligne];
+        } else {
+            Place p;
+            const size_t fin = ligne.find('"', ligne.find('"') + 1);
+            p.texte = ligne.find('"') != std::string::npos && fin != ligne.find('"') + 1;
+            if (fin != std::string::npos) {
+                p.etiquette = ligne.substr(fin + 1);
+                p.etiquette.erase(0, p.etiquette.find_first_not_of(' '));
+            }
+            bloc->push_back(p);
+        }
+    }
+    return blocs;
+}
+
+// Each translation follows English block by block and slot by slot: the dialogs and menus read
+// slots by number, so a slot missing or added anywhere would shift every text after it.
+TEST(ShippedPatches, FollowTheEnglishBlocksSlotBySlot) {
+    const auto anglais = Blocs(CheminPatch("English"));
+    ASSERT_GE(anglais.size(), BlocsLus().size());
+    for (size_t i = 1; i < kPatches.size(); ++i) {
+        SCOPED_TRACE(kPatches[i]);
+        const auto traduit = Blocs(CheminPatch(kPatches[i]));
+        std::vector<std::string> nomsAnglais, nomsTraduits;
+        for (const auto& [nom, places] : anglais) nomsAnglais.push_back(nom);
+        for (const auto& [nom, places] : traduit) nomsTraduits.push_back(nom);
+        ASSERT_EQ(nomsTraduits, nomsAnglais);
+        for (const auto& [nom, places] : anglais) {
+            const auto& autres = traduit.at(nom);
+            ASSERT_EQ(autres.size(), places.size()) << nom;
+            for (size_t n = 0; n < places.size(); ++n) {
+                EXPECT_EQ(autres[n].texte, places[n].texte) << nom << " slot " << n + 1;
+                EXPECT_EQ(autres[n].etiquette, places[n].etiquette) << nom << " slot " << n + 1;
+            }
+        }
+    }
+}
+
+// The menu and the welcome dialog offer the built-in languages whose patch is shipped: all four.
+TEST(ShippedPatches, EveryBuiltInLanguageIsShipped) {
+    EXPECT_EQ(ListeLangues(std::string(TABLO_SHARE) + "/txl"), kPatches);
 }
 
 }  // namespace

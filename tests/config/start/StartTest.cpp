@@ -66,6 +66,7 @@ TEST_F(Demarrage, FirstStartAsksForTheLanguageThenRemembersIt) {
     for (const char* dossier : {"data", "txi", "txl", "hlp", "tmp"}) EXPECT_TRUE(fs::is_directory(base_ / dossier));
     EXPECT_EQ(Translate("Dlg-Erreur"), "Erreur");
     EXPECT_EQ(cPartition().Piste(1)->Nom, "Piste 1") << "new songs name tracks in the chosen language";
+    EXPECT_EQ(LangueChoisie(Base()), "Français") << "the choice is on disk before the program closes";
     ASSERT_TRUE(SaveSettings(Base()));
 
     IniFile ini;
@@ -84,6 +85,21 @@ TEST_F(Demarrage, FirstStartAsksForTheLanguageThenRemembersIt) {
     EXPECT_TRUE(boite_.textes.empty());
 }
 
+TEST_F(Demarrage, AKilledFirstRunDoesNotAskForTheLanguageAgain) {
+    Peupler();
+    ChoixScripte choix;
+    choix.reponse = "English";
+    ASSERT_TRUE(Demarrer(Base(), choix));
+    // No SaveSettings: the run ends here as a killed one does.
+    ChoixScripte ensuite;
+    ASSERT_TRUE(LoadSettings(Base(), ensuite));
+    EXPECT_EQ(ensuite.appels, 0);
+    EXPECT_EQ(reglages().Config.PatcheLangue, "English");
+    IniFile ini;
+    ASSERT_TRUE(ini.Load(CheminReglages(Base())));
+    EXPECT_FALSE(ini.Has("Config", "AutoBackupEvery")) << "only the choice is written before its time";
+}
+
 TEST_F(Demarrage, AChoiceThatNamesNoInstalledPatchAsksAgain) {
     Peupler();
     fs::create_directories(base_ / "data");
@@ -100,7 +116,7 @@ TEST_F(Demarrage, AChoiceThatNamesNoInstalledPatchAsksAgain) {
 TEST_F(Demarrage, ClosingTheChooserPicksAnInstalledLanguage) {
     Peupler();
     ChoixScripte choix;
-    choix.reponse = "Deutsch";  // listed as built in, but not installed here
+    choix.reponse = "Italiano";  // no such patch here
     ASSERT_TRUE(LoadSettings(Base(), choix));
     EXPECT_EQ(reglages().Config.PatcheLangue, "English");
     EXPECT_NE(Translate("Fichier-Incorrect"), "[Internal error : Translation not found]");
