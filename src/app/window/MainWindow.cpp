@@ -498,6 +498,7 @@ std::string MainWindow::chooseSaveFile(FileKind kind, const std::string& suggest
     case FileKind::Midi: filtre = Texte("Fichier-MIDI") + " (*.mid)"; break;
     case FileKind::Wave: filtre = "WAVE (*.wav)"; break;
     case FileKind::Image: filtre = "PNG (*.png)"; break;
+    case FileKind::MusicXml: filtre = "MusicXML (*.musicxml *.xml *.mxl)"; break;
     }
     // A bare name starts in the songs folder; a song's own path in its folder.
     QString depart = QString::fromStdString(suggested);
