@@ -11,7 +11,8 @@ namespace tablo {
 
 // Writes XML element by element onto a stream, so that a document of any size needs no more
 // memory than the names of the elements still open. Texts and attribute values are UTF-8 and
-// escaped here; characters XML 1.0 forbids are dropped.
+// escaped here; characters XML 1.0 forbids are dropped. Element names must outlive the writer
+// (they are literals). One element a line, without indentation: large scores stay smaller.
 class XmlWriter {
 public:
     using Attributes = std::initializer_list<std::pair<std::string_view, std::string_view>>;
@@ -33,7 +34,6 @@ public:
     bool Good() const { return out_.good(); }
 
 private:
-    void Indent();
     void StartTag(std::string_view name, Attributes attributes);
     void Escaped(std::string_view text, bool attribute);
 
@@ -41,11 +41,10 @@ private:
     void WritePending();
 
     struct Element {
-        std::string name;
+        std::string_view name;
         bool written = true;
     };
     std::vector<Element> open_;
-    size_t depth_ = 0;  // elements open in the output
 };
 
 }  // namespace tablo
