@@ -1182,6 +1182,8 @@ MN400_000
 "Up to one semitone"
 "Down to one semitone"  Note_NSDown
 "Down to one semitone"
+"MusicXML..."  Fichier_Export_MusicXML
+"MusicXML"
 
 // MN_000 : slots 1-11 titles of the main menus: File, Bar, Track, Note, Effects, Markers, Tools, Sound, View, Options, Help; slots 12-28 titles of submenus
 MN_000

@@ -1183,6 +1183,8 @@ MN400_000
 "Monter d'un demi-ton"
 "Descendre d'un demi-ton"  Note_NSDown
 "Descendre d'un demi-ton"
+"MusicXML..."  Fichier_Export_MusicXML
+"MusicXML"
 
 // MN_000 : slots 1-11 titles of the main menus: File, Bar, Track, Note, Effects, Markers, Tools, Sound, View, Options, Help; slots 12-28 titles of submenus
 MN_000

@@ -12,7 +12,7 @@ class MeasureDialogs;
 struct Command;
 
 // What a file chooser is asked for: it sets the filter and the default extension.
-enum class FileKind { Song, SongVersion3, Midi, Wave, Image };
+enum class FileKind { Song, SongVersion3, Midi, Wave, Image, MusicXml };
 
 // What the commands need from the window that shows them. Tests answer with a scripted fake;
 // every call has a harmless default so that a fake overrides only what it scripts.

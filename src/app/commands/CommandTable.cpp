@@ -284,6 +284,8 @@ constexpr Command kNote[] = {
     row("Note_MoveDown", L::Note, "Move Note Down a String", "", "Shift+Down", 0, F::BeatEdit, NoteDown, E),
     row("Note_NSUp", L::Note, "Up to one semitone", "", "", 0, F::BeatEdit, SemitoneUp, E),
     row("Note_NSDown", L::Note, "Down to one semitone", "", "", 0, F::BeatEdit, SemitoneDown, E),
+    // Past the end of the original table: the File menu's MusicXML export.
+    row("Fichier_Export_MusicXML", L::Fichier, "MusicXML...", "", "", 0, F::File, FileExportMusicXml),
 };
 
 template <size_t... N>

@@ -7,10 +7,12 @@
 
 #include "app/document/MeasureCommands.h"
 #include "app/document/SongDocument.h"
+#include "app/formats/FileFormats.h"
 #include "config/Config.h"
 #include "config/Language.h"
 #include "config/MessageBox.h"
 #include "config/Settings.h"
+#include "export/MusicXml.h"
 #include "files/SongFile.h"
 #include "model/Text.h"
 #include "sound/ExportMidi.h"
@@ -29,6 +31,7 @@ std::string extensionOf(FileKind kind) {
     case FileKind::Midi: return ".mid";
     case FileKind::Wave: return ".wav";
     case FileKind::Image: return ".png";
+    case FileKind::MusicXml: return ".musicxml";
     }
     return {};
 }
@@ -210,6 +213,11 @@ bool exportCommand(SongDocument& doc, CommandHost& host, FileKind kind) {
         }
         ShowMessageBox(Translate("MidiExp-EcritureFichierImpossibleEnregAb"), TypeMessage::Erreur);
         return false;
+    case FileKind::MusicXml: {
+        const ExportResult r = FileExtension(path) == ".mxl" ? ExportMxl(song, path) : ExportMusicXml(song, path);
+        if (!r.ok) ShowMessageBox(Translate(r.messageKey), TypeMessage::Erreur);
+        return r.ok;
+    }
     }
     return false;
 }

@@ -9,8 +9,10 @@
 #include "config/IniFile.h"
 #include "config/Language.h"
 #include "config/Settings.h"
+#include "export/MusicXml.h"
 #include "files/SongFile.h"
 #include "model/Partition.h"
+#include "model/edit/Lyrics.h"
 #include "sound/ExportMidi.h"
 #include "sound/RenduWav.h"
 
@@ -59,6 +61,14 @@ int WriteWave(cPartition& song, const std::string& out, const ConversionOptions&
     return 1;
 }
 
+int WriteMusicXmlFile(cPartition& song, const std::string& out, const ConversionOptions&, std::ostream& err) {
+    DistribuerParolesChanson(song);  // the song's lyrics under their beats, as the score shows them
+    const ExportResult r = FileExtension(out) == ".mxl" ? ExportMxl(song, out) : ExportMusicXml(song, out);
+    if (r.ok) return 0;
+    AfficherErreurFichier(err, out, r.messageKey);
+    return 1;
+}
+
 constexpr FileFormat kFormats[] = {
     {".tx4", "application/x-tablomatic-song", "song (version 4.06)", ReadSong, WriteSong},
     {".tx3", "application/x-tablomatic-song", "song (version 3.00)", ReadSong, WriteSongVersion3},
@@ -66,6 +76,9 @@ constexpr FileFormat kFormats[] = {
     {".mid", "audio/midi", "standard MIDI file", nullptr, WriteMidi},
     {".wav", "audio/x-wav", "played through the built-in synthesizer", nullptr, WriteWave},
     {".png", "image/png", "the score drawn as an image", nullptr, WriteImageFile, true},
+    {".musicxml", "application/vnd.recordare.musicxml+xml", "MusicXML score, for notation programs", nullptr, WriteMusicXmlFile},
+    {".xml", "application/vnd.recordare.musicxml+xml", "MusicXML score (same as .musicxml)", nullptr, WriteMusicXmlFile},
+    {".mxl", "application/vnd.recordare.musicxml", "compressed MusicXML score", nullptr, WriteMusicXmlFile},
 };
 
 }  // namespace

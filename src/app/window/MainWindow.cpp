@@ -531,6 +531,7 @@ std::string MainWindow::chooseSaveFile(FileKind kind, const std::string& suggest
     case FileKind::Midi: filtre = Texte("Fichier-MIDI") + " (*.mid)"; break;
     case FileKind::Wave: filtre = "WAVE (*.wav)"; break;
     case FileKind::Image: filtre = "PNG (*.png)"; break;
+    case FileKind::MusicXml: filtre = "MusicXML (*.musicxml *.xml *.mxl)"; break;
     }
     const QString depart =
         QString::fromStdString(saveDialogStart(suggested, reglages().Config.Repertoire, QDir::homePath().toStdString()));
