@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <filesystem>
+#include <new>
 #include <string_view>
 
 #include "app/BaseFolder.h"
@@ -16,6 +18,7 @@
 #include "files/SongFile.h"
 #include "files/SongJson.h"
 #include "sound/ExportMidi.h"
+#include "sound/OrdreLecture.h"
 #include "sound/RenduWav.h"
 
 namespace tablo {
@@ -84,13 +87,22 @@ cConfig ReglagesSansFenetre(const std::string& base) {
     return r.Config;
 }
 
+// Repeat marks that unroll past the play order's limit: the export goes on with what fits, and says so.
+void SignalerOrdreCoupe(const cPartition& song, bool repetitions, const std::string& sortie, std::ostream& err) {
+    bool coupe = false;
+    ConstruireOrdreLecture(song, repetitions, &coupe);
+    if (coupe) err << sortie << ": " << Remplacer(Texte("Fichier-OrdreCoupe"), std::to_string(MaxOrdreLecture)) << "\n";
+}
+
 int ExporterMidiVers(const cPartition& song, const std::string& sortie, const cConfig& config, std::ostream& err) {
+    SignalerOrdreCoupe(song, config.ExportRepeats, sortie, err);
     if (Fichier_Export_MIDI(song, sortie, config)) return 0;
-    AfficherErreurFichier(err, sortie, "Fichier-ErreurMIDI");
+    AfficherErreurFichier(err, sortie, CleCauseEcriture(errno, "Fichier-ErreurMIDI"));
     return 1;
 }
 
 int ExporterWavVers(const cPartition& song, const std::string& sortie, const cConfig& config, std::ostream& err) {
+    SignalerOrdreCoupe(song, config.ExportRepeats, sortie, err);
     std::string erreur;
     if (Fichier_Export_WAV(song, sortie, config, erreur)) return 0;
     if (erreur.starts_with("Fichier-")) AfficherErreurFichier(err, sortie, erreur);
@@ -98,7 +110,7 @@ int ExporterWavVers(const cPartition& song, const std::string& sortie, const cCo
     return 1;
 }
 
-int Convertir(const std::string& sortie, const std::string& entree, const std::string& base, std::ostream& err) {
+int ConvertirSansFiltre(const std::string& sortie, const std::string& entree, const std::string& base, std::ostream& err) {
     const std::string ext = Extension(sortie);
     cPartition song;
     int version = 0;
@@ -114,12 +126,30 @@ int Convertir(const std::string& sortie, const std::string& entree, const std::s
     return 0;
 }
 
+// Memory that runs out while a song is converted or printed ends the command with the reader's
+// own message, not with an abort.
+template <typename Action>
+int SansManqueDeMemoire(const std::string& chemin, std::ostream& err, Action action) {
+    try {
+        return action();
+    } catch (const std::bad_alloc&) {
+        AfficherErreurFichier(err, chemin, "Fichier-MemoireInsuffisante");
+        return 1;
+    }
+}
+
+int Convertir(const std::string& sortie, const std::string& entree, const std::string& base, std::ostream& err) {
+    return SansManqueDeMemoire(entree, err, [&] { return ConvertirSansFiltre(sortie, entree, base, err); });
+}
+
 int Dump(const std::string& entree, std::ostream& out, std::ostream& err) {
-    cPartition song;
-    int version = 0;
-    if (!Lire(entree, song, version, err)) return 1;
-    out << PartitionEnJson(song, version) << "\n";
-    return 0;
+    return SansManqueDeMemoire(entree, err, [&] {
+        cPartition song;
+        int version = 0;
+        if (!Lire(entree, song, version, err)) return 1;
+        out << PartitionEnJson(song, version) << "\n";
+        return 0;
+    });
 }
 
 // What the arguments ask for, before anything runs.
@@ -272,7 +302,10 @@ int ErreurLigneDeCommande(std::ostream& err, const std::string& message) {
 }  // namespace
 
 void AfficherErreurFichier(std::ostream& err, const std::string& chemin, const std::string& cle) {
-    err << Texte("Dlg-Erreur") << ": " << chemin << ": " << Texte(cle) << "\n";
+    const std::string texte = Texte(cle);
+    // A text that names the file itself is not preceded by it a second time.
+    if (texte.find("#1") != std::string::npos) err << Texte("Dlg-Erreur") << ": " << Remplacer(texte, "#1", chemin) << "\n";
+    else err << Texte("Dlg-Erreur") << ": " << chemin << ": " << texte << "\n";
 }
 
 std::optional<int> ExecuterLigneDeCommande(const std::vector<std::string>& args, std::ostream& out,
