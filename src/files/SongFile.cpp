@@ -148,11 +148,15 @@ ResultatFichier OuvrirPartition(const std::string& chemin, cPartition& song) {
 
 ResultatFichier EnregistrerPartition(cPartition& song, const std::string& chemin, int version, bool sauvegarde) {
     SongContext& ctx = songContext();
-    if (ctx.autoBackupEnabled() && !sauvegarde && ctx.isCurrentSong(song)) {
+    const bool courante = !sauvegarde && ctx.isCurrentSong(song);
+    // The backup holds the work while the save runs; once the file is whole it is no longer needed.
+    if (ctx.autoBackupEnabled() && courante) {
         ctx.writeAutoBackup(song);
         song.NbModifs = 0;
     }
-    return EcrireFichierPartition(song, chemin, version);
+    ResultatFichier r = EcrireFichierPartition(song, chemin, version);
+    if (r.ok && courante) ctx.discardAutoBackup();
+    return r;
 }
 
 ResultatFichier EcrireFichierPartition(const cPartition& song, const std::string& chemin, int version) {

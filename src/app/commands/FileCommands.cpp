@@ -3,14 +3,17 @@
 #include "app/document/MeasureCommands.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 
 #include "app/document/MeasureCommands.h"
 #include "app/document/SongDocument.h"
 #include "config/Config.h"
+#include "config/FileMessage.h"
 #include "config/Language.h"
 #include "config/MessageBox.h"
 #include "config/Settings.h"
+#include "files/AtomicFile.h"
 #include "files/SongFile.h"
 #include "model/Text.h"
 #include "sound/ExportMidi.h"
@@ -38,8 +41,8 @@ bool exists(const std::string& path) {
     return !path.empty() && fs::exists(path, ec);
 }
 
-void reportWriteFailure(const ResultatFichier& r) {
-    ShowMessageBox(Translate(r.cleMessage.empty() ? "MidiExp-EcritureFichierImpossibleEnregAb" : r.cleMessage),
+void reportWriteFailure(const ResultatFichier& r, const std::string& path) {
+    ShowMessageBox(MessageFichier(path, r.cleMessage.empty() ? "MidiExp-EcritureFichierImpossibleEnregAb" : r.cleMessage),
                    TypeMessage::Erreur);
 }
 
@@ -57,7 +60,7 @@ bool saveUnder(SongDocument& doc, CommandHost& host, const std::string& suggeste
     if (path != doc.song().CheminFichier && !confirmOverwrite(path)) return false;
     const ResultatFichier r = doc.saveAs(path);
     if (!r.ok) {
-        reportWriteFailure(r);
+        reportWriteFailure(r, path);
         return false;
     }
     remember(path);
@@ -68,7 +71,7 @@ bool saveUnder(SongDocument& doc, CommandHost& host, const std::string& suggeste
 bool openPath(SongDocument& doc, const std::string& path) {
     const ResultatFichier r = doc.open(path);
     if (!r.ok) {
-        ShowMessageBox(Translate(r.cleMessage), TypeMessage::Erreur);
+        ShowMessageBox(MessageFichier(path, r.cleMessage), TypeMessage::Erreur);
         return false;
     }
     remember(path);
@@ -144,7 +147,9 @@ bool saveCommand(SongDocument& doc, CommandHost& host) {
     if (path != doc.openedPath() && !confirmOverwrite(path)) return false;
     const ResultatFichier r = doc.save();
     if (!r.ok) {
-        reportWriteFailure(r);
+        reportWriteFailure(r, path);
+        // A file made read-only is kept as it is: the song may still go under another name.
+        if (r.cleMessage == "Fichier-LectureSeule") return saveUnder(doc, host, path);
         return false;
     }
     remember(path);
@@ -165,13 +170,13 @@ bool exportCommand(SongDocument& doc, CommandHost& host, FileKind kind) {
     case FileKind::Song: break;
     case FileKind::SongVersion3: {
         const ResultatFichier r = Fichier_Export_TX220(song, path);
-        if (!r.ok) reportWriteFailure(r);
+        if (!r.ok) reportWriteFailure(r, path);
         return r.ok;
     }
     case FileKind::Midi:
         doc.stopPlayback();
         if (Fichier_Export_MIDI(song, path, reglages().Config)) return true;
-        ShowMessageBox(Translate("Fichier-ErreurMIDI"), TypeMessage::Erreur);
+        ShowMessageBox(MessageFichier(path, CleCauseEcriture(errno, "Fichier-ErreurMIDI")), TypeMessage::Erreur);
         return false;
     case FileKind::Wave: {
         std::string error;
@@ -180,12 +185,15 @@ bool exportCommand(SongDocument& doc, CommandHost& host, FileKind kind) {
                            TypeMessage::Information);
             return true;
         }
-        ShowMessageBox(error.starts_with("Fichier-") ? Translate(error) : error, TypeMessage::Erreur);
+        ShowMessageBox(error.starts_with("Fichier-") || error.starts_with("MidiExp-") ? MessageFichier(path, error)
+                                                                              : path + "\n\n" + error,
+                       TypeMessage::Erreur);
         return false;
     }
     case FileKind::Image:
         if (host.writeImage(song, path)) return true;
-        ShowMessageBox(Translate("MidiExp-EcritureFichierImpossibleEnregAb"), TypeMessage::Erreur);
+        ShowMessageBox(MessageFichier(path, CleCauseEcriture(errno, "MidiExp-EcritureFichierImpossibleEnregAb")),
+                       TypeMessage::Erreur);
         return false;
     }
     return false;

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <variant>
 
 #include "config/ChordLibrary.h"
@@ -528,6 +529,42 @@ TEST(Settings, SavedThroughAFileAndReadBack) {
     r.Config.Version = 400;
     EXPECT_TRUE(back == r);
     EXPECT_EQ(folder.Contenu(), std::vector<std::string>{"Tabl400.ini"});
+}
+
+}  // namespace
+}  // namespace tablo::test
+
+namespace tablo::test {
+namespace {
+
+// Every number the settings file holds, at the smallest and the largest value of its type, is
+// brought into its range when read: written back, it is no longer the hostile value. Colours are
+// any 32-bit value and "Version" only records what was read.
+TEST(SettingsRanges, EveryNumberIsBroughtIntoItsRange) {
+    IniFile defauts;
+    EcrireReglages(Reglages{}, defauts);
+    int verifies = 0;
+    for (const std::string& section : defauts.Sections()) {
+        for (const std::string& cle : defauts.Keys(section)) {
+            const std::string valeur = defauts.GetString(section, cle);
+            const bool nombre = !valeur.empty() && valeur.find_first_not_of("-0123456789") == std::string::npos;
+            const bool libre = cle.find("Col") != std::string::npos || cle == "Version";
+            if (!nombre || libre) continue;
+            for (const std::int32_t extreme : {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()}) {
+                SCOPED_TRACE("[" + section + "] " + cle + "=" + std::to_string(extreme));
+                IniFile ini = defauts;
+                ini.SetInt(section, cle, extreme);
+                Reglages r;
+                LireReglages(ini, r);
+                IniFile relu;
+                EcrireReglages(r, relu);
+                // A boolean comes back as 0 or 1, a number within its range.
+                EXPECT_NE(relu.GetString(section, cle), std::to_string(extreme));
+                ++verifies;
+            }
+        }
+    }
+    EXPECT_GT(verifies, 100);
 }
 
 }  // namespace
