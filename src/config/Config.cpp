@@ -89,6 +89,15 @@ void ReadRows(const IniFile& ini, const std::string& section, const std::vector<
 }
 
 template <class R>
+void ClampRows(const std::vector<Row<R>>& rows, R& r) {
+    for (const Row<R>& row : rows) {
+        const Ref champ = row.field(r);
+        if (auto* const* p = std::get_if<std::int32_t*>(&champ); p && row.kind != Kind::Colour)
+            **p = std::clamp(**p, row.range.min, row.range.max);
+    }
+}
+
+template <class R>
 void WriteRows(IniFile& ini, const std::string& section, const std::vector<Row<R>>& rows, R r) {
     for (const Row<R>& row : rows) {
         std::visit(
@@ -371,6 +380,13 @@ void LireReglages(const IniFile& ini, Reglages& r) {
     for (int s = 0; s < NbStyles; ++s) ReadRows(ini, SectionImp(s), ImpRows(), r.ParamImp[size_t(s)]);
     r.ChordsLib = ReadChordLibrary(ini);
     ReadRecentFiles(ini, r.Config.MRUFiles);
+}
+
+void BornerReglages(Reglages& r) {
+    ClampRows(ConfigHead(), r.Config);
+    ClampRows(ConfigTail(), r.Config);
+    for (TParamEcran& p : r.ParamEcran) ClampRows(EcranRows(), p);
+    for (TZoneImpression& p : r.ParamImp) ClampRows(ImpRows(), p);
 }
 
 void EcrireReglages(const Reglages& r, IniFile& ini) {

@@ -18,7 +18,7 @@ check() { if eval "$2"; then passed=$((passed + 1)); else echo "FAIL: $1"; faile
 start() {
   "$prog" --base "$1" >"$1/out.log" 2>&1 &
   pid=$!
-  sleep 2
+  sleep 3
 }
 # stop SIGNAL: sends it and waits for the end (10 s at most); the exit status in $status.
 stop() {
@@ -32,10 +32,13 @@ open_mark() { grep -q '^SoftIsOpen=1' "$1/data/Tabl400.ini"; }
 
 base="$tmp/base"
 mkdir -p "$base/data" "$base/tmp"
+cp -r "$(dirname "$prog")/txl" "$base/txl"
 printf '[Config]\nPatcheLangue=English\nPremMidiSetup=0\nAutoBackup=1\n' > "$base/data/Tabl400.ini"
 
-# Killed before any backup: the mark stays, but there is nothing to offer.
+# Killed before any backup: the mark stays, but there is nothing to offer. The kill waits until
+# the run has marked itself open.
 start "$base"
+for _ in $(seq 1 200); do open_mark "$base" && break; sleep 0.1; done
 stop KILL
 check "SIGKILL leaves the open mark" 'open_mark "$base"'
 check "no backup before the tenth edit" '[ ! -e "$base/tmp/backup.tmp" ]'

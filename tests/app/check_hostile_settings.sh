@@ -34,6 +34,7 @@ run() {
 
 # A first run writes every setting with its default value.
 mkdir -p "$tmp/defaults/data"
+cp -r "$(dirname "$prog")/txl" "$tmp/defaults/txl"
 printf '[Config]\nPatcheLangue=English\nPremMidiSetup=0\nAutoBackup=0\n' > "$tmp/defaults/data/Tabl400.ini"
 run "$tmp/defaults" || { echo "the editor did not run with default settings"; exit 1; }
 ini="$tmp/defaults/data/Tabl400.ini"

@@ -36,9 +36,9 @@ chmod 444 "$tmp/ro.tx4"
 expect "read-only file" 1 "read-only" -- "$prog" -o "$tmp/ro.tx4" "$tmp/in.tx4" &&
   { [ "$(cat "$tmp/ro.tx4")" = old ] && ok || ko "read-only file was changed"; }
 
-ln -s "$tmp/loop" "$tmp/loop"
-expect "link loop" 1 "leads back" -- "$prog" -o "$tmp/loop" "$tmp/in.tx4" &&
-  { [ -L "$tmp/loop" ] && ok || ko "the link loop was replaced"; }
+ln -s "$tmp/loop.tx4" "$tmp/loop.tx4"
+expect "link loop" 1 "leads back" -- "$prog" -o "$tmp/loop.tx4" "$tmp/in.tx4" &&
+  { [ -L "$tmp/loop.tx4" ] && ok || ko "the link loop was replaced"; }
 
 mkdir "$tmp/folder.tx4"
 expect "folder as output" 1 "not a file" -- "$prog" -o "$tmp/folder.tx4" "$tmp/in.tx4"
@@ -61,13 +61,13 @@ else
   cp "$tmp/in.tx4" "$mine/in.tx4"
   printf 'old' > "$mine/ro.tx4"
   chmod 444 "$mine/ro.tx4"
-  ln -s "$mine/loop" "$mine/loop"
+  ln -s "$mine/loop.tx4" "$mine/loop.tx4"
   cp -r "$(dirname "$prog")/txl" "$mine/txl"
   chown -R nobody: "$mine"
   expect "read-only file as nobody" 1 "read-only" -- asNobody "$prog" --base "$mine" -o "$mine/ro.tx4" "$mine/in.tx4" &&
     { [ "$(cat "$mine/ro.tx4")" = old ] && ok || ko "nobody's read-only file was changed"; }
-  expect "link loop as nobody" 1 "leads back" -- asNobody "$prog" --base "$mine" -o "$mine/loop" "$mine/in.tx4" &&
-    { [ -L "$mine/loop" ] && ok || ko "nobody's link loop was replaced"; }
+  expect "link loop as nobody" 1 "leads back" -- asNobody "$prog" --base "$mine" -o "$mine/loop.tx4" "$mine/in.tx4" &&
+    { [ -L "$mine/loop.tx4" ] && ok || ko "nobody's link loop was replaced"; }
   # Root saves over nobody's song: the song stays nobody's, with its group and mode.
   printf 'old' > "$mine/theirs.tx4"
   chown nobody:nogroup "$mine/theirs.tx4" 2>/dev/null || chown nobody "$mine/theirs.tx4"

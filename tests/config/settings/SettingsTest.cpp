@@ -221,8 +221,7 @@ TEST(Settings, EveryKeyOfEverySectionRoundTrips) {
         Reglages expected = r;
         expected.Config.Version = 400;         // the version written, whatever was read
         expected.Config.DynamiqueDefaut = 6;   // never stored
-        expected.Config.UndoLevels = std::clamp(r.Config.UndoLevels, 2, 1000);  // out of range on purpose
-        expected.Config.SynthPolyphony = std::clamp(r.Config.SynthPolyphony, 16, 1024);
+        BornerReglages(expected);  // the filler's numbers are out of range on purpose
         EXPECT_TRUE(back.Config == expected.Config);
         for (int s = 0; s < 4; ++s) {
             EXPECT_TRUE(back.ParamEcran[size_t(s)] == expected.ParamEcran[size_t(s)]) << kScreenSections[s];
