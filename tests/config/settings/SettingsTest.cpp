@@ -538,7 +538,8 @@ namespace {
 
 // Every number the settings file holds, at the smallest and the largest value of its type, is
 // brought into its range when read: written back, it is no longer the hostile value. Colours are
-// any 32-bit value and "Version" only records what was read.
+// any 32-bit value, "Version" only records what was read, and the date of the last on-line check
+// is a text of digits.
 TEST(SettingsRanges, EveryNumberIsBroughtIntoItsRange) {
     IniFile defauts;
     EcrireReglages(Reglages{}, defauts);
@@ -547,7 +548,7 @@ TEST(SettingsRanges, EveryNumberIsBroughtIntoItsRange) {
         for (const std::string& cle : defauts.Keys(section)) {
             const std::string valeur = defauts.GetString(section, cle);
             const bool nombre = !valeur.empty() && valeur.find_first_not_of("-0123456789") == std::string::npos;
-            const bool libre = cle.find("Col") != std::string::npos || cle == "Version";
+            const bool libre = cle.find("Col") != std::string::npos || cle == "Version" || cle == "DateLastTXOnline";
             if (!nombre || libre) continue;
             for (const std::int32_t extreme : {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()}) {
                 SCOPED_TRACE("[" + section + "] " + cle + "=" + std::to_string(extreme));
