@@ -551,7 +551,7 @@ DLG_PASTE_000
 DLG_PREF_000
 "Preferences"
 
-// DLG_PROP_000 : track properties; slot 1 window caption; slots 2-8 labels (name, colour, strings, tuning, capo, frets, twelve strings); slots 9-12 hints of the listen buttons and of the buttons that step every string; slot 13 the question asked when the tuning changed on a track with notes; slots 14-15 hints of a string's step buttons; slot 16 label of the row that acts on every string; slot 25 string count locked message; slot 26 tuning library write failure (%s the file); slot 27 refused tuning name
+// DLG_PROP_000 : track properties; slot 1 window caption; slots 2-8 labels (name, colour, strings, tuning, capo, frets, twelve strings); slots 9-12 hints of the listen buttons and of the buttons that step every string; slot 13 the question asked when the tuning changed on a track with notes; slots 14-15 hints of a string's step buttons; slot 16 label of the row that acts on every string; slot 25 string count locked message; slot 26 tuning library write failure (%s the file); slot 27 refused tuning name; slot 28 more tunings for one string count than the list shows (%s the file, #2 the number kept)
 DLG_PROP_000
 "Track Properties"
 "&Name of the track"
@@ -580,6 +580,7 @@ DLG_PROP_000
 "The number of strings of this track cannot be changed."
 "The tuning library %s cannot be written: the change is not kept."
 "A tuning name holds at most 50 characters, without = or a line break, and does not begin with [, ; or #."
+"The tuning library %s holds more tunings for this number of strings than the list can show: only the first #2 are listed."
 
 // DLG_PRT_000 : slot 1 window caption; slot 2 all pages; slot 3 page range; slot 4 printer setup button
 DLG_PRT_000
@@ -607,7 +608,7 @@ DLG_TXT_000
 "Text"
 "Text:"
 
-// FILES_000 : slots 1-10 file messages (#1 is the file name); slots 11-14 file type names of the open and save filters; slots 15-18 captions of the import and export windows; slot 19 a file too large for memory; slots 20-21 the status-bar note after opening a song some of whose values were brought into their ranges (#1 how many; slot 21 for one)
+// FILES_000 : slots 1-10 file messages (#1 is the file name); slots 11-14 file type names of the open and save filters; slots 15-18 captions of the import and export windows; slot 19 a file too large for memory; slots 20-21 the status-bar note after opening a song some of whose values were brought into their ranges (#1 how many; slot 21 for one); slots 22-25 why a file could not be written or read (#1 the file): read-only, disk full, a loop of symbolic links, not a file; slot 26 the automatic backup failed (status bar, #1 the file); slot 27 repeats that unroll past the play order's limit (%s the number of measures)
 FILES_000
 "Do you want to save the changes to #1?"
 "The file #1 cannot be found."
@@ -630,6 +631,12 @@ FILES_000
 "There is not enough memory to open this file."
 "#1 values out of range were corrected"
 "1 value out of range was corrected"
+"You may not change #1: the file or its folder is read-only. Use Save As to save the song under another name."
+"The disk is full: #1 could not be written. The file on disk is unchanged."
+"#1 is a symbolic link that leads back to itself: nothing has been written."
+"#1 is not a file (a folder or a device) and cannot be used as a song."
+"The automatic backup could not be written to #1."
+"The repeats of this song unroll into more than %s measures: it is played up to there."
 
 // GENE300_000 : slots 1-15 track, MIDI port and marker texts; %s takes the value the program puts in; slot 3 is unused
 GENE300_000

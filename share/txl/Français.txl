@@ -552,7 +552,7 @@ DLG_PASTE_000
 DLG_PREF_000
 "Préférences"
 
-// DLG_PROP_000 : track properties; slot 1 window caption; slots 2-8 labels (name, colour, strings, tuning, capo, frets, twelve strings); slots 9-12 hints of the listen buttons and of the buttons that step every string; slot 13 the question asked when the tuning changed on a track with notes; slots 14-15 hints of a string's step buttons; slot 16 label of the row that acts on every string; slot 25 string count locked message; slot 26 tuning library write failure (%s the file); slot 27 refused tuning name
+// DLG_PROP_000 : track properties; slot 1 window caption; slots 2-8 labels (name, colour, strings, tuning, capo, frets, twelve strings); slots 9-12 hints of the listen buttons and of the buttons that step every string; slot 13 the question asked when the tuning changed on a track with notes; slots 14-15 hints of a string's step buttons; slot 16 label of the row that acts on every string; slot 25 string count locked message; slot 26 tuning library write failure (%s the file); slot 27 refused tuning name; slot 28 more tunings for one string count than the list shows (%s the file, #2 the number kept)
 DLG_PROP_000
 "Propriétés de la piste"
 "&Nom de la piste"
@@ -581,6 +581,7 @@ DLG_PROP_000
 "Le nombre de cordes de cette piste ne peut pas être modifié."
 "La bibliothèque d'accordages %s ne peut pas être écrite : la modification n'est pas conservée."
 "Un nom d'accordage compte au plus 50 caractères, sans = ni retour à la ligne, et ne commence pas par [, ; ou #."
+"La bibliothèque d'accordages %s contient plus d'accordages pour ce nombre de cordes que la liste ne peut en montrer : seuls les #2 premiers sont affichés."
 
 // DLG_PRT_000 : slot 1 window caption; slot 2 all pages; slot 3 page range; slot 4 printer setup button
 DLG_PRT_000
@@ -608,7 +609,7 @@ DLG_TXT_000
 "Texte"
 "Texte :"
 
-// FILES_000 : slots 1-10 file messages (#1 is the file name); slots 11-14 file type names of the open and save filters; slots 15-18 captions of the import and export windows; slot 19 a file too large for memory; slots 20-21 the status-bar note after opening a song some of whose values were brought into their ranges (#1 how many; slot 21 for one)
+// FILES_000 : slots 1-10 file messages (#1 is the file name); slots 11-14 file type names of the open and save filters; slots 15-18 captions of the import and export windows; slot 19 a file too large for memory; slots 20-21 the status-bar note after opening a song some of whose values were brought into their ranges (#1 how many; slot 21 for one); slots 22-25 why a file could not be written or read (#1 the file): read-only, disk full, a loop of symbolic links, not a file; slot 26 the automatic backup failed (status bar, #1 the file); slot 27 repeats that unroll past the play order's limit (%s the number of measures)
 FILES_000
 "Voulez-vous enregistrer les modifications de #1 ?"
 "Le fichier #1 est introuvable."
@@ -631,6 +632,12 @@ FILES_000
 "Il n'y a pas assez de mémoire pour ouvrir ce fichier."
 "#1 valeurs hors limites ont été corrigées"
 "1 valeur hors limites a été corrigée"
+"Vous ne pouvez pas modifier #1 : le fichier ou son dossier est en lecture seule. Utilisez Enregistrer sous pour enregistrer le morceau sous un autre nom."
+"Le disque est plein : #1 n'a pas pu être écrit. Le fichier sur le disque n'a pas changé."
+"#1 est un lien symbolique qui renvoie à lui-même : rien n'a été écrit."
+"#1 n'est pas un fichier (c'est un dossier ou un périphérique) et ne peut pas servir de morceau."
+"La sauvegarde automatique n'a pas pu être écrite dans #1."
+"Les reprises de ce morceau se déroulent sur plus de %s mesures : il est joué jusque-là."
 
 // GENE300_000 : slots 1-15 track, MIDI port and marker texts; %s takes the value the program puts in; slot 3 is unused
 GENE300_000

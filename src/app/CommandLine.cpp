@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <filesystem>
+#include <new>
 #include <string_view>
 
 #include "app/BaseFolder.h"
@@ -68,12 +69,26 @@ bool Lire(const std::string& chemin, cPartition& song, int& version, std::ostrea
     return true;
 }
 
+// Memory that runs out while a song is converted or printed ends the command with the reader's
+// own message, not with an abort.
+template <typename Action>
+int SansManqueDeMemoire(const std::string& chemin, std::ostream& err, Action action) {
+    try {
+        return action();
+    } catch (const std::bad_alloc&) {
+        AfficherErreurFichier(err, chemin, "Fichier-MemoireInsuffisante");
+        return 1;
+    }
+}
+
 int Dump(const std::string& entree, std::ostream& out, std::ostream& err) {
-    cPartition song;
-    int version = 0;
-    if (!Lire(entree, song, version, err)) return 1;
-    out << PartitionEnJson(song, version) << "\n";
-    return 0;
+    return SansManqueDeMemoire(entree, err, [&] {
+        cPartition song;
+        int version = 0;
+        if (!Lire(entree, song, version, err)) return 1;
+        out << PartitionEnJson(song, version) << "\n";
+        return 0;
+    });
 }
 
 // What the arguments ask for, before anything runs.
@@ -254,7 +269,9 @@ std::optional<int> ExecuterLigneDeCommande(const std::vector<std::string>& args,
         options.multipiste = a.multipiste;
         options.notation = !a.sansNotation;
         options.echelle = a.echelle.value_or(options.echelle);
-        if (!FindFileFormat(*a.sortie)->needsPainter) return Convert(conversion.entree, conversion.sortie, options, err);
+        if (!FindFileFormat(*a.sortie)->needsPainter)
+            return SansManqueDeMemoire(conversion.entree, err,
+                                       [&] { return Convert(conversion.entree, conversion.sortie, options, err); });
         editeur.conversion = std::move(conversion);
         return std::nullopt;
     }

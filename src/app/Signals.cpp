@@ -31,6 +31,11 @@ FinSurSignal::FinSurSignal() {
         // only ask the windows to close.
         QCoreApplication::exit(0);
     });
+    veille_.setInterval(200);
+    connect(&veille_, &QTimer::timeout, this, [] {
+        if (recu != 0) QCoreApplication::exit(0);
+    });
+    veille_.start();
     struct sigaction action {};
     action.sa_handler = SurSignal;
     sigemptyset(&action.sa_mask);

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <memory>
 
@@ -20,6 +21,10 @@ public:
 
 private:
     std::unique_ptr<QSocketNotifier> notificateur_;
+    // A signal heard before the main event loop runs (while the settings are read or a window is
+    // built) asks an exit that no loop is there to take; this watch asks again from whichever loop
+    // runs next, so that the request is never lost.
+    QTimer veille_;
 };
 
 }  // namespace tablo

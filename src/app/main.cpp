@@ -85,20 +85,21 @@ int main(int argc, char* argv[]) {
         boiteMessages.setParent(&window);
         window.showMaximized();
         // The first activation runs inside the event loop, so a signal ends its dialogs too.
-        QTimer::singleShot(0, &window, [&window, &editeur, &splash] {
+        QTimer::singleShot(0, &window, [&window, &editeur, &splash, &finSurSignal] {
             splash->finish(&window);
-            window.PremiereActivation(editeur.fichier);
+            window.PremiereActivation(editeur.fichier, [&finSurSignal] { return finSurSignal.Demandee(); });
         });
         status = app.exec();
         // Ended by a signal with unsaved changes: they go to the backup, and the open mark stays so
-        // that the next start offers it. Otherwise the run ended normally.
+        // that the next start offers it. Otherwise the run ended normally, unless the signal came
+        // before the recovery question was answered: the next start asks it again.
         tablo::SongDocument& doc = window.document();
         // Closing the window stores the toolbars; a signal ends the run without closing it.
         if (finSurSignal.Demandee()) window.saveToolbars();
         if (finSurSignal.Demandee() && doc.unsavedChanges() && session.Exclusive() && tablo::reglages().Config.AutoBackup)
             tablo::EcrireFichierPartition(doc.song(), session.CheminSauvegarde());
         else
-            session.MarquerOuvert(false);
+            session.TerminerNormalement();
         boiteMessages.setParent(nullptr);
     }
     if (session.Exclusive()) tablo::SaveSettings(base);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <type_traits>
 #include <variant>
 
@@ -28,11 +29,20 @@ constexpr std::int32_t kMaxPolyphonie = 1024;
 // every key written is read back into the field it came from, in the order of the file.
 enum class Kind { Plain, Colour, SongText };
 using Ref = std::variant<bool*, std::int32_t*, std::string*>;
+// A number read from the file is brought into its row's range: layout, drawing and the timers
+// take these values as they stand, and one far out of range (a damaged or hand-edited file) would
+// otherwise overflow or loop there.
+struct Range {
+    std::int32_t min = std::numeric_limits<std::int32_t>::min();
+    std::int32_t max = std::numeric_limits<std::int32_t>::max();
+};
+
 template <class R>
 struct Row {
     std::string key;
     std::function<Ref(R&)> field;
     Kind kind = Kind::Plain;
+    Range range = {};
 };
 
 template <class R, class T>
@@ -40,10 +50,18 @@ Row<R> Member(std::string key, T R::*m, Kind kind = Kind::Plain) {
     return {std::move(key), [m](R& r) -> Ref { return &(r.*m); }, kind};
 }
 
+template <class R, class T>
+Row<R> Member(std::string key, T R::*m, std::int32_t min, std::int32_t max) {
+    return {std::move(key), [m](R& r) -> Ref { return &(r.*m); }, Kind::Plain, {min, max}};
+}
+
+// Point sizes of the font roles, screen and print.
+constexpr Range kTailleFonte = {1, 200};
+
 template <class R>
 void AddFont(std::vector<Row<R>>& rows, const std::string& role, TMyFont R::*f) {
     rows.push_back({role + "_Name", [f](R& r) -> Ref { return &(r.*f).Name; }});
-    rows.push_back({role + "_Size", [f](R& r) -> Ref { return &(r.*f).Size; }});
+    rows.push_back({role + "_Size", [f](R& r) -> Ref { return &(r.*f).Size; }, Kind::Plain, kTailleFonte});
     rows.push_back({role + "_Bold", [f](R& r) -> Ref { return &(r.*f).Bold; }});
     rows.push_back({role + "_Italic", [f](R& r) -> Ref { return &(r.*f).Italic; }});
     rows.push_back({role + "_Col", [f](R& r) -> Ref { return &(r.*f).Col; }, Kind::Colour});
@@ -58,7 +76,8 @@ void ReadRows(const IniFile& ini, const std::string& section, const std::vector<
                 if constexpr (std::is_same_v<T, bool>) {
                     *p = ini.GetBool(section, row.key, *p);
                 } else if constexpr (std::is_same_v<T, std::int32_t>) {
-                    *p = row.kind == Kind::Colour ? ini.GetColor(section, row.key, *p) : ini.GetInt(section, row.key, *p);
+                    *p = row.kind == Kind::Colour ? ini.GetColor(section, row.key, *p)
+                                                  : std::clamp(ini.GetInt(section, row.key, *p), row.range.min, row.range.max);
                 } else if (row.kind == Kind::SongText) {
                     if (auto v = ini.Find(section, row.key)) *p = TronquerTexte(Utf8VersCp1252(*v), CapaciteInfo);
                 } else {
@@ -66,6 +85,15 @@ void ReadRows(const IniFile& ini, const std::string& section, const std::vector<
                 }
             },
             row.field(r));
+    }
+}
+
+template <class R>
+void ClampRows(const std::vector<Row<R>>& rows, R& r) {
+    for (const Row<R>& row : rows) {
+        const Ref champ = row.field(r);
+        if (auto* const* p = std::get_if<std::int32_t*>(&champ); p && row.kind != Kind::Colour)
+            **p = std::clamp(**p, row.range.min, row.range.max);
     }
 }
 
@@ -97,7 +125,7 @@ const ConfigRows& ConfigHead() {
         }
         v.push_back(Member("PatcheLangue", &C::PatcheLangue));
         v.push_back(Member("R\xC3\xA9pertoire", &C::Repertoire));  // "Répertoire"
-        v.push_back(Member("BrushDuration", &C::BrushDuration));
+        v.push_back(Member("BrushDuration", &C::BrushDuration, 1, 6));
         v.push_back(Member("EcouterGraceNote", &C::EcouterGraceNote));
         v.push_back(Member("EcouterBrush", &C::EcouterBrush));
         v.push_back(Member("EcouterDiagramme", &C::EcouterDiagramme));
@@ -106,24 +134,24 @@ const ConfigRows& ConfigHead() {
         v.push_back(Member("ShowDynamic", &C::ShowDynamic));
         v.push_back(Member("CleSol", &C::CleSol));
         v.push_back(Member("CleFA", &C::CleFA));
-        v.push_back(Member("GraceNoteDuration", &C::GraceNoteDuration));
-        v.push_back(Member("NbColASCII", &C::NbColASCII));
-        v.push_back(Member("TypeImport", &C::TypeImport));
-        v.push_back(Member("NbTirets", &C::NbTirets));
-        v.push_back(Member("SignImpNum", &C::SignImpNum));
-        v.push_back(Member("SignImpDen", &C::SignImpDen));
+        v.push_back(Member("GraceNoteDuration", &C::GraceNoteDuration, 0, 100));
+        v.push_back(Member("NbColASCII", &C::NbColASCII, 20, 1000));
+        v.push_back(Member("TypeImport", &C::TypeImport, 0, 10));
+        v.push_back(Member("NbTirets", &C::NbTirets, 0, 7));
+        v.push_back(Member("SignImpNum", &C::SignImpNum, 1, 32));
+        v.push_back(Member("SignImpDen", &C::SignImpDen, 0, 64));
         v.push_back(Member("JouerPendantSaisie", &C::JouerPendantSaisie));
         v.push_back(Member("Metronome", &C::Metronome));
         v.push_back(Member("CountDown", &C::CountDown));
         v.push_back(Member("AddDiag", &C::AddDiag));
         v.push_back(Member("ShowDiagFingering", &C::ShowDiagFingering));
-        v.push_back(Member("HelpFile", &C::HelpFile));
+        v.push_back(Member("HelpFile", &C::HelpFile, 0, 10));
         v.push_back(Member("VerifyRepeats", &C::VerifyRepeats));
         v.push_back(Member("CheckDuration", &C::CheckDuration));
-        v.push_back(Member("StartingMusic", &C::StartingMusic));
+        v.push_back(Member("StartingMusic", &C::StartingMusic, 1, 3));
         v.push_back(Member("StartingFile", &C::StartingFile));
-        v.push_back(Member("TypeScrolling", &C::TypeScrolling));
-        v.push_back(Member("MetronomeVolume", &C::MetronomeVolume));
+        v.push_back(Member("TypeScrolling", &C::TypeScrolling, 1, 2));
+        v.push_back(Member("MetronomeVolume", &C::MetronomeVolume, 0, 16));
         v.push_back(Member("DifferentMetronomeFirstSound", &C::DifferentMetronomeFirstSound));
         v.push_back(Member("PlayEffects", &C::PlayEffects));
         v.push_back(Member("PlayRepeats", &C::PlayRepeats));
@@ -134,17 +162,17 @@ const ConfigRows& ConfigHead() {
         v.push_back(Member("NoteFollowingRectangle", &C::NoteFollowingRectangle));
         v.push_back(Member("NoteFollowingTriangle", &C::NoteFollowingTriangle));
         v.push_back(Member("NoteFollowingColor", &C::NoteFollowingColor));
-        v.push_back(Member("TXOnlinePeriod", &C::TXOnlinePeriod));
+        v.push_back(Member("TXOnlinePeriod", &C::TXOnlinePeriod, 0, 4));
         v.push_back(Member("TXOnlineAuto", &C::TXOnlineAuto));
         v.push_back(Member("NoUndoRedo", &C::NoUndoRedo));
-        v.push_back(Member("UndoLevels", &C::UndoLevels));
+        v.push_back(Member("UndoLevels", &C::UndoLevels, 2, 1000));
         v.push_back(Member("DateLastTXOnline", &C::DateLastTXOnline));
         for (int n = 0; n < NbPorts; ++n)
             v.push_back({"LimitBend" + std::to_string(n + 1), [n](C& c) -> Ref { return &c.LimitBend[size_t(n)]; }});
         v.push_back(Member("PremMidiSetup", &C::PremMidiSetup));
-        v.push_back(Member("DiagSimpleMoyenTout", &C::DiagSimpleMoyenTout));
+        v.push_back(Member("DiagSimpleMoyenTout", &C::DiagSimpleMoyenTout, 0, 3));
         v.push_back(Member("AutoBackup", &C::AutoBackup));
-        v.push_back(Member("AutoBackupEvery", &C::AutoBackupEvery));
+        v.push_back(Member("AutoBackupEvery", &C::AutoBackupEvery, 1, 1000));
         v.push_back(Member("AutoApplyLyrics", &C::AutoApplyLyrics));
         const auto info = [&v](const char* key, std::string cInformations::*m) {
             v.push_back({key, [m](C& c) -> Ref { return &(c.DefaultInfo.*m); }, Kind::SongText});
@@ -166,21 +194,21 @@ const ConfigRows& ConfigTail() {
         using C = cConfig;
         ConfigRows v;
         v.push_back({"Def_Info_TripletFeel", [](C& c) -> Ref { return &c.DefaultInfo.TripletFeel; }});
-        v.push_back(Member("BTLectureSur", &C::BTLectureSur));
-        v.push_back(Member("FretBoard_DisplayMode", &C::FretBoard_DisplayMode));
-        v.push_back(Member("FretBoard_DisplayGammeMode", &C::FretBoard_DisplayGammeMode));
-        v.push_back(Member("FretBoard_DisplayNom", &C::FretBoard_DisplayNom));
-        v.push_back(Member("FretBoard_DisplayManche", &C::FretBoard_DisplayManche));
-        v.push_back(Member("FretBoard_DisplaySens", &C::FretBoard_DisplaySens));
-        v.push_back(Member("KeyBoard_DisplayMode", &C::KeyBoard_DisplayMode));
-        v.push_back(Member("WAVEExportQuality", &C::WAVEExportQuality));
+        v.push_back(Member("BTLectureSur", &C::BTLectureSur, 0, 3));
+        v.push_back(Member("FretBoard_DisplayMode", &C::FretBoard_DisplayMode, 0, 10));
+        v.push_back(Member("FretBoard_DisplayGammeMode", &C::FretBoard_DisplayGammeMode, 0, 10));
+        v.push_back(Member("FretBoard_DisplayNom", &C::FretBoard_DisplayNom, 0, 10));
+        v.push_back(Member("FretBoard_DisplayManche", &C::FretBoard_DisplayManche, 0, 10));
+        v.push_back(Member("FretBoard_DisplaySens", &C::FretBoard_DisplaySens, 0, 10));
+        v.push_back(Member("KeyBoard_DisplayMode", &C::KeyBoard_DisplayMode, 0, 10));
+        v.push_back(Member("WAVEExportQuality", &C::WAVEExportQuality, 0, 10));
         v.push_back(Member("StandardNotation", &C::StandardNotation));
         v.push_back(Member("TX3Buttons", &C::TX3Buttons));
         v.push_back(Member("XPStyle", &C::XPStyle));
         v.push_back(Member("SoundFont", &C::SoundFont));
-        v.push_back(Member("SynthPolyphony", &C::SynthPolyphony));
-        v.push_back(Member("RzSizePanel_V_Width", &C::RzSizePanel_V_Width));
-        v.push_back(Member("RzSizePanel_H_Height", &C::RzSizePanel_H_Height));
+        v.push_back(Member("SynthPolyphony", &C::SynthPolyphony, 16, 1024));
+        v.push_back(Member("RzSizePanel_V_Width", &C::RzSizePanel_V_Width, 0, 10000));
+        v.push_back(Member("RzSizePanel_H_Height", &C::RzSizePanel_H_Height, 0, 10000));
         return v;
     }();
     return rows;
@@ -190,14 +218,14 @@ const std::vector<Row<TParamEcran>>& EcranRows() {
     static const std::vector<Row<TParamEcran>> rows = [] {
         using P = TParamEcran;
         std::vector<Row<P>> v = {
-            Member("MargeGaucheLignes", &P::MargeGaucheLignes),
-            Member("MargeDroiteLignes", &P::MargeDroiteLignes),
-            Member("EspLignes", &P::EspLignes),
-            Member("EspPortees", &P::EspPortees),
-            Member("EspDiagAc", &P::EspDiagAc),
-            Member("EspNomAc", &P::EspNomAc),
-            Member("EspTexte", &P::EspTexte),
-            Member("EpCroches", &P::EpCroches),
+            Member("MargeGaucheLignes", &P::MargeGaucheLignes, 0, 500),
+            Member("MargeDroiteLignes", &P::MargeDroiteLignes, 0, 500),
+            Member("EspLignes", &P::EspLignes, 4, 50),
+            Member("EspPortees", &P::EspPortees, 0, 1000),
+            Member("EspDiagAc", &P::EspDiagAc, 0, 500),
+            Member("EspNomAc", &P::EspNomAc, 0, 500),
+            Member("EspTexte", &P::EspTexte, 0, 500),
+            Member("EpCroches", &P::EpCroches, 1, 10),
             Member("AffDiag", &P::AffDiag),
             Member("AffChordsName", &P::AffChordsName),
             Member("AffTxt", &P::AffTxt),
@@ -212,9 +240,9 @@ const std::vector<Row<TParamEcran>>& EcranRows() {
             Member("ColBackG", &P::ColBackG, Kind::Colour),
             Member("ColBadBar", &P::ColBadBar, Kind::Colour),
             Member("ColSelect", &P::ColSelect, Kind::Colour),
-            Member("CoefPImp", &P::CoefPImp),
-            Member("CoefEspAff", &P::CoefEspAff),
-            Member("TypeDiag", &P::TypeDiag),
+            Member("CoefPImp", &P::CoefPImp, 0, 100),
+            Member("CoefEspAff", &P::CoefEspAff, 1, 100),
+            Member("TypeDiag", &P::TypeDiag, 1, 3),
         };
         AddFont(v, "FontNotes", &P::FontNotes);
         AddFont(v, "FontAcc", &P::FontAcc);
@@ -232,25 +260,25 @@ const std::vector<Row<TZoneImpression>>& ImpRows() {
     static const std::vector<Row<TZoneImpression>> rows = [] {
         using P = TZoneImpression;
         std::vector<Row<P>> v = {
-            Member("MargeHautePart", &P::MargeHautePart),
-            Member("MargeBassePart", &P::MargeBassePart),
-            Member("MargeGaucheLignes", &P::MargeGaucheLignes),
-            Member("MargeDroiteLignes", &P::MargeDroiteLignes),
+            Member("MargeHautePart", &P::MargeHautePart, 0, 100),
+            Member("MargeBassePart", &P::MargeBassePart, 0, 100),
+            Member("MargeGaucheLignes", &P::MargeGaucheLignes, 0, 500),
+            Member("MargeDroiteLignes", &P::MargeDroiteLignes, 0, 500),
             Member("FullPage", &P::FullPage),
-            Member("Largeur_Prt", &P::Largeur_Prt),
-            Member("Hauteur_Prt", &P::Hauteur_Prt),
+            Member("Largeur_Prt", &P::Largeur_Prt, 1, 100),
+            Member("Hauteur_Prt", &P::Hauteur_Prt, 1, 100),
             Member("Center_Prt", &P::Center_Prt),
             Member("TracerCadre_Prt", &P::TracerCadre_Prt),
-            Member("GlobalProportions_Prt", &P::GlobalProportions_Prt),
-            Member("ChordSize_Prt", &P::ChordSize_Prt),
-            Member("EspPortees_Prt", &P::EspPortees_Prt),
-            Member("EspDiagAc_Prt", &P::EspDiagAc_Prt),
-            Member("EspNomAc_Prt", &P::EspNomAc_Prt),
-            Member("EspTexte_Prt", &P::EspTexte_Prt),
-            Member("Esp_Titre_Auteur_Prt", &P::Esp_Titre_Auteur_Prt),
-            Member("Esp_Auteur_Tab_Prt", &P::Esp_Auteur_Tab_Prt),
-            Member("CoefEspAff_Prt", &P::CoefEspAff_Prt),
-            Member("CoefPImp", &P::CoefPImp),
+            Member("GlobalProportions_Prt", &P::GlobalProportions_Prt, -100, 100),
+            Member("ChordSize_Prt", &P::ChordSize_Prt, -100, 100),
+            Member("EspPortees_Prt", &P::EspPortees_Prt, -100, 100),
+            Member("EspDiagAc_Prt", &P::EspDiagAc_Prt, -100, 100),
+            Member("EspNomAc_Prt", &P::EspNomAc_Prt, -100, 100),
+            Member("EspTexte_Prt", &P::EspTexte_Prt, -100, 100),
+            Member("Esp_Titre_Auteur_Prt", &P::Esp_Titre_Auteur_Prt, -100, 100),
+            Member("Esp_Auteur_Tab_Prt", &P::Esp_Auteur_Tab_Prt, -100, 100),
+            Member("CoefEspAff_Prt", &P::CoefEspAff_Prt, 1, 100),
+            Member("CoefPImp", &P::CoefPImp, 0, 100),
             Member("AffTitre_Prt", &P::AffTitre_Prt),
             Member("AffAuteur_Prt", &P::AffAuteur_Prt),
             Member("AffComment_Prt", &P::AffComment_Prt),
@@ -352,6 +380,13 @@ void LireReglages(const IniFile& ini, Reglages& r) {
     for (int s = 0; s < NbStyles; ++s) ReadRows(ini, SectionImp(s), ImpRows(), r.ParamImp[size_t(s)]);
     r.ChordsLib = ReadChordLibrary(ini);
     ReadRecentFiles(ini, r.Config.MRUFiles);
+}
+
+void BornerReglages(Reglages& r) {
+    ClampRows(ConfigHead(), r.Config);
+    ClampRows(ConfigTail(), r.Config);
+    for (TParamEcran& p : r.ParamEcran) ClampRows(EcranRows(), p);
+    for (TZoneImpression& p : r.ParamImp) ClampRows(ImpRows(), p);
 }
 
 void EcrireReglages(const Reglages& r, IniFile& ini) {

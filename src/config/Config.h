@@ -226,7 +226,11 @@ std::string SectionEcran(int style);
 std::string SectionImp(int style);
 
 // Fills `r` from a settings file: `r` is first reset, so a missing key or file yields its default.
+// Every number is brought into its range as it is read (see BornerReglages).
 void LireReglages(const IniFile& ini, Reglages& r);
+// Brings every number of the settings into the range the program can use it in: a damaged or
+// hand-edited file must not make layout overflow or drawing loop. Colours are any value.
+void BornerReglages(Reglages& r);
 // Writes every setting into `ini` in the order of the file's tables: "Version" = 400 under
 // [General] first, then [Config], the four screen styles, the four print styles, [ChordsLib].
 // Keys the program does not own are left in place.

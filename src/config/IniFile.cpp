@@ -202,6 +202,14 @@ std::vector<std::string> IniFile::Sections() const {
     return names;
 }
 
+std::vector<std::pair<std::string, std::string>> IniFile::Entries(std::string_view section) const {
+    std::vector<std::pair<std::string, std::string>> entries;
+    if (const Section* s = FindSection(section))
+        for (const Line& l : s->lines)
+            if (!l.key.empty()) entries.emplace_back(l.key, l.value);
+    return entries;
+}
+
 std::vector<std::string> IniFile::Keys(std::string_view section) const {
     std::vector<std::string> keys;
     if (const Section* s = FindSection(section))

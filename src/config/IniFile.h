@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tablo {
@@ -61,6 +62,10 @@ public:
     void SetColor(std::string_view section, std::string_view key, std::int32_t value);
     // Removes a key (its first occurrence); false when it was not there.
     bool Remove(std::string_view section, std::string_view key);
+
+    // The keys of a section with their raw values, in file order, repeated keys included: one walk
+    // over the section, for callers that read every key of a long section.
+    std::vector<std::pair<std::string, std::string>> Entries(std::string_view section) const;
 
     // Section names and the keys of a section, in file order.
     std::vector<std::string> Sections() const;

@@ -27,10 +27,20 @@ public:
     int undoLevels() const override { return reglages().Config.UndoLevels; }
     int brushSpeed() const override { return reglages().Config.BrushDuration; }
     void setBrushSpeed(int v) override { reglages().Config.BrushDuration = v; }
+    std::function<void(const std::string&)> avertir;
+    bool echecSignale = false;
+
+    std::string chemin() const { return (std::filesystem::path(base) / "tmp" / "backup.tmp").string(); }
+
     void writeAutoBackup(const cPartition& song) override {
-        // A failed backup must never disturb the edit that triggered it.
-        const std::string chemin = (std::filesystem::path(base) / "tmp" / "backup.tmp").string();
-        EcrireFichierPartition(song, chemin);
+        // A failed backup must never disturb the edit that triggered it: it is only said, once.
+        const bool ok = EcrireFichierPartition(song, chemin()).ok;
+        if (!ok && !echecSignale && avertir) avertir(chemin());
+        echecSignale = !ok;
+    }
+    void discardAutoBackup() override {
+        std::error_code ec;
+        std::filesystem::remove(chemin(), ec);
     }
 };
 
@@ -40,6 +50,11 @@ ContexteProgramme& contexte() {
 }
 
 }  // namespace
+
+void SurEchecSauvegardeAuto(std::function<void(const std::string& chemin)> avertir) {
+    contexte().avertir = std::move(avertir);
+    contexte().echecSignale = false;
+}
 
 void InstallerContexteProgramme(const std::string& base) {
     contexte().base = base;

@@ -2,7 +2,7 @@
 
 #include <charconv>
 #include <filesystem>
-#include <set>
+#include <unordered_set>
 #include <system_error>
 
 #include "config/IniFile.h"
@@ -74,18 +74,23 @@ std::string TuningValues(const Notes& notes, int nbCordes) {
     return out;
 }
 
-std::vector<Tuning> TuningLibrary::Load(int nbCordes) const {
+std::vector<Tuning> TuningLibrary::Load(int nbCordes, bool* truncated) const {
     std::vector<Tuning> rows;
+    if (truncated) *truncated = false;
     if (!ValidCount(nbCordes)) return rows;
     IniFile ini;
     ini.Load(path_);
-    const std::string section = TuningSection(nbCordes);
-    std::set<std::string> seen;
-    for (const std::string& name : ini.Keys(section)) {
-        if (CheckTuningName(name) != TuningNameFault::None || !seen.insert(name).second) continue;
-        Tuning t{name, {}};
+    std::unordered_set<std::string> seen;
+    for (auto& [name, value] : ini.Entries(TuningSection(nbCordes))) {
         // The first line of a key counts, as every lookup of the file takes it.
-        if (ParseValues(ini.GetString(section, name), nbCordes, t.notes)) rows.push_back(std::move(t));
+        if (CheckTuningName(name) != TuningNameFault::None || !seen.insert(name).second) continue;
+        Tuning t{std::move(name), {}};
+        if (!ParseValues(value, nbCordes, t.notes)) continue;
+        if (static_cast<int>(rows.size()) == MaxTuningsPerSection) {
+            if (truncated) *truncated = true;
+            break;
+        }
+        rows.push_back(std::move(t));
     }
     return rows;
 }

@@ -17,6 +17,9 @@ using Notes = Array1<std::int32_t, MaxCordes>;
 inline constexpr int NoteMin = 0, NoteMax = 119;
 // The longest tuning name, in characters.
 inline constexpr int MaxTuningName = 50;
+// The most entries read from one section: a list longer than this is of no use to pick from, and
+// a file grown without bound must not hold the dialog up.
+inline constexpr int MaxTuningsPerSection = 1000;
 
 // One entry of the tuning library. Strings past the section's count hold 0.
 struct Tuning {
@@ -49,8 +52,10 @@ public:
 
     // The entries for `nbCordes` strings in file order. A missing file or section gives none; a
     // line whose name is refused, whose values are not exactly `nbCordes` notes within
-    // NoteMin..NoteMax, or whose name repeats an earlier one, is skipped.
-    std::vector<Tuning> Load(int nbCordes) const;
+    // NoteMin..NoteMax, or whose name repeats an earlier one, is skipped. At most
+    // MaxTuningsPerSection entries are kept; `truncated`, when given, tells whether more were
+    // there. The file is read in one pass, in time linear in its size.
+    std::vector<Tuning> Load(int nbCordes, bool* truncated = nullptr) const;
     // Adds "name=values" to the section of `nbCordes` strings; the name is trimmed first. The file
     // is written atomically; a file that exists but cannot be read is left alone (WriteFailed)
     // rather than replaced by the one new line.

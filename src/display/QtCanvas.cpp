@@ -1,6 +1,7 @@
 #include "display/QtCanvas.h"
 
 #include <QFontMetrics>
+#include <QLineF>
 #include <QPagedPaintDevice>
 #include <QPaintDevice>
 #include <QPainterPath>
@@ -8,6 +9,9 @@
 #include <QString>
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <optional>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -99,66 +103,124 @@ bool QtCanvas::UsePen() {
     return true;
 }
 
-void QtCanvas::setPixel(int x, int y, Colour colour) { painter_->fillRect(QRect(x, y, 1, 1), ToQColor(colour)); }
+void QtCanvas::setPixel(int x, int y, Colour colour) {
+    if (const auto visible = Clipped(Rect{x, y, x + (x < INT_MAX), y + (y < INT_MAX)}))
+        painter_->fillRect(*visible, ToQColor(colour));
+}
+
+// The part of the canvas's coordinates that can reach the device, a few pixels wider so that an
+// outline clipped to it never shows its cut edge.
+QtCanvas::Bounds QtCanvas::Target() const {
+    const QPaintDevice* device = painter_->device();
+    const QRectF area = device ? QRectF(0, 0, device->width(), device->height()) : QRectF();
+    // A device that gives no size of its own is cut only far beyond any page.
+    constexpr std::int64_t Far = 1 << 22;
+    if (area.isEmpty()) return {-Far, -Far, Far, Far};
+    bool invertible = false;
+    const QTransform inverse = painter_->worldTransform().inverted(&invertible);
+    const QRectF logical = invertible ? inverse.mapRect(area) : area;
+    constexpr double margin = 4;
+    return {static_cast<std::int64_t>(std::floor(logical.left() - margin)),
+            static_cast<std::int64_t>(std::floor(logical.top() - margin)),
+            static_cast<std::int64_t>(std::ceil(logical.right() + margin)),
+            static_cast<std::int64_t>(std::ceil(logical.bottom() + margin))};
+}
+
+// A rectangle cut to the target, in 64-bit arithmetic so that no width overflows; empty when
+// nothing of it can show.
+std::optional<QRect> QtCanvas::Clipped(const Rect& r) const {
+    const Bounds b = Target();
+    const std::int64_t left = std::max<std::int64_t>(r.left, b.left), top = std::max<std::int64_t>(r.top, b.top);
+    const std::int64_t right = std::min<std::int64_t>(r.right, b.right), bottom = std::min<std::int64_t>(r.bottom, b.bottom);
+    if (right <= left || bottom <= top) return std::nullopt;
+    return QRect(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left), static_cast<int>(bottom - top));
+}
 
 void QtCanvas::line(Point from, Point to) {
     if (from == to || !UsePen()) return;
     painter_->setRenderHint(QPainter::Antialiasing, false);
     const Pen& p = pen();
+    const Bounds b = Target();
+    if (std::max(from.x, to.x) < b.left || std::min(from.x, to.x) > b.right || std::max(from.y, to.y) < b.top ||
+        std::min(from.y, to.y) > b.bottom)
+        return;
     if (p.style != PenStyle::Solid || p.width > 1) {
-        // Patterned and wide pens are Qt's; a flat cap keeps them from running past the end.
-        painter_->drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
+        // Patterned and wide pens are Qt's, which clips floating-point lines itself; a flat cap
+        // keeps them from running past the end.
+        painter_->drawLine(QLineF(from.x, from.y, to.x, to.y));
         return;
     }
     // One-pixel solid lines, the drawing code's everyday line, follow the old rule exactly: walk
     // from `from` along the longer axis and stop before `to`, whichever way the line runs (Qt's
     // own lines drop the end with the larger coordinate instead). Each run of pixels on one row
-    // (or column) becomes one rectangle, so a staff line is a single fill.
+    // (or column) becomes one rectangle, so a staff line is a single fill. Only the steps whose
+    // pixels fall on the target are walked, in arithmetic wide enough for any two points.
     const QColor colour = ToQColor(p.colour);
-    const int dx = to.x - from.x, dy = to.y - from.y;
-    const int ax = std::abs(dx), ay = std::abs(dy);
+    const std::int64_t dx = std::int64_t{to.x} - from.x, dy = std::int64_t{to.y} - from.y;
+    const std::int64_t ax = dx < 0 ? -dx : dx, ay = dy < 0 ? -dy : dy;
     const int sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -1 : 1;
     const bool xMajor = ax >= ay;
-    const int steps = xMajor ? ax : ay, minor = xMajor ? ay : ax;
-    int runStart = 0, runMinor = 0;
-    const auto flush = [&](int end) {  // pixels runStart .. end - 1 along the major axis
-        const int a = runStart, b = end - 1;
-        const int lo = std::min(a * (xMajor ? sx : sy), b * (xMajor ? sx : sy));
-        const int length = end - runStart;
-        if (xMajor)
-            painter_->fillRect(QRect(from.x + lo, from.y + runMinor * sy, length, 1), colour);
-        else
-            painter_->fillRect(QRect(from.x + runMinor * sx, from.y + lo, 1, length), colour);
+    const std::int64_t steps = xMajor ? ax : ay, minor = xMajor ? ay : ax;
+    const int s = xMajor ? sx : sy;
+    const std::int64_t origin = xMajor ? from.x : from.y;
+    const std::int64_t lowBound = xMajor ? b.left : b.top, highBound = xMajor ? b.right : b.bottom;
+    // Steps i whose major coordinate origin + i * s lies within [lowBound, highBound].
+    std::int64_t first = s > 0 ? lowBound - origin : origin - highBound;
+    std::int64_t last = s > 0 ? highBound - origin : origin - lowBound;  // inclusive
+    first = std::max<std::int64_t>(first, 0);
+    last = std::min<std::int64_t>(last, steps - 1);
+    if (first > last) return;
+    __extension__ using Wide = __int128;
+    const auto minorAt = [&](std::int64_t i) {  // minor offset, halves rounded up
+        return static_cast<std::int64_t>((Wide{2} * i * minor + steps) / (Wide{2} * steps));
     };
-    for (int i = 0; i < steps; ++i) {
-        const int m = (2 * i * minor + steps) / (2 * steps);  // minor offset, halves rounded up
+    std::int64_t runStart = first, runMinor = minorAt(first);
+    const auto flush = [&](std::int64_t end) {  // pixels runStart .. end - 1 along the major axis
+        const std::int64_t lo = std::min(runStart * s, (end - 1) * s);
+        const int length = static_cast<int>(end - runStart);
+        if (xMajor)
+            painter_->fillRect(QRect(static_cast<int>(from.x + lo), static_cast<int>(from.y + runMinor * sy), length, 1), colour);
+        else
+            painter_->fillRect(QRect(static_cast<int>(from.x + runMinor * sx), static_cast<int>(from.y + lo), 1, length), colour);
+    };
+    for (std::int64_t i = first; i <= last; ++i) {
+        const std::int64_t m = minorAt(i);
         if (m != runMinor) {
             flush(i);
             runStart = i;
             runMinor = m;
         }
     }
-    flush(steps);
+    flush(last + 1);
 }
 
 void QtCanvas::fillRect(const Rect& r) {
     if (r.empty() || brush().style == BrushStyle::None) return;
-    painter_->fillRect(QRect(r.left, r.top, r.width(), r.height()), ToQColor(brush().colour));
+    if (const auto visible = Clipped(r)) painter_->fillRect(*visible, ToQColor(brush().colour));
 }
 
 void QtCanvas::rectangle(const Rect& r) {
     if (r.empty()) return;
     fillRect(r);
-    if (!UsePen()) return;
+    const auto visible = Clipped(r);
+    if (!visible || !UsePen()) return;
     painter_->setRenderHint(QPainter::Antialiasing, false);
     painter_->setBrush(Qt::NoBrush);
     // An aliased one-pixel outline of QRect(x, y, w, h) covers w + 1 columns: give it one less so
-    // that it stays on the rectangle's own last column and row.
-    painter_->drawRect(QRect(r.left, r.top, r.width() - 1, r.height() - 1));
+    // that it stays on the rectangle's own last column and row. A cut side lies off the target.
+    painter_->drawRect(QRect(visible->left(), visible->top(), visible->width() - 1, visible->height() - 1));
+}
+
+// Curves are Qt's: one that cannot show, or is larger than any the score draws, is left out
+// rather than flattened into millions of segments.
+bool QtCanvas::CurveShows(const Rect& r) const {
+    constexpr std::int64_t MaxCurve = 1 << 16;
+    if (std::int64_t{r.right} - r.left > MaxCurve || std::int64_t{r.bottom} - r.top > MaxCurve) return false;
+    return Clipped(r).has_value();
 }
 
 void QtCanvas::ellipse(const Rect& r) {
-    if (r.empty()) return;
+    if (r.empty() || !CurveShows(r)) return;
     painter_->setRenderHint(QPainter::Antialiasing, true);
     // Through pixel centres, so that the outline stays inside [left, right) x [top, bottom).
     const QRectF box(r.left + 0.5, r.top + 0.5, r.width() - 1.0, r.height() - 1.0);
@@ -171,7 +233,7 @@ void QtCanvas::ellipse(const Rect& r) {
 }
 
 void QtCanvas::arc(const Rect& r, double startDegrees, double spanDegrees) {
-    if (r.empty() || spanDegrees == 0 || !UsePen()) return;
+    if (r.empty() || spanDegrees == 0 || !CurveShows(r) || !UsePen()) return;
     painter_->setRenderHint(QPainter::Antialiasing, true);
     const QRectF box(r.left + 0.5, r.top + 0.5, r.width() - 1.0, r.height() - 1.0);
     QPainterPath path;
@@ -182,6 +244,11 @@ void QtCanvas::arc(const Rect& r, double startDegrees, double spanDegrees) {
 
 void QtCanvas::polygon(std::span<const Point> points) {
     if (points.size() < 2) return;
+    Rect box{points[0].x, points[0].y, points[0].x + 1, points[0].y + 1};
+    for (const Point& p : points)
+        box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x + (p.x < INT_MAX)),
+               std::max(box.bottom, p.y + (p.y < INT_MAX))};
+    if (!CurveShows(box)) return;
     QPolygon poly;
     poly.reserve(static_cast<qsizetype>(points.size()));
     for (const Point& p : points) poly << QPoint(p.x, p.y);

@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QStaticText>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -76,6 +77,14 @@ private:
         // Laid-out texts: shaping a fret number costs far more than drawing it.
         std::unordered_map<std::string, QStaticText> texts;
     };
+    // Every primitive is cut to what can reach the device before it is drawn, so that no
+    // coordinate, however far off, makes drawing loop or overflow.
+    struct Bounds {
+        std::int64_t left, top, right, bottom;
+    };
+    Bounds Target() const;
+    std::optional<QRect> Clipped(const Rect& r) const;
+    bool CurveShows(const Rect& r) const;
     void Begin(QPaintDevice& device);
     QFont QtFont() const;
     FontEntry& CurrentFont() const;

@@ -19,13 +19,42 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The mode a new file gets: the existing target's, or the usual one under the umask.
-mode_t ModeCible(const std::string& chemin) {
+// What the file being replaced asks of its successor: its permissions and its owner, kept so that
+// saving as root never takes a user's song away from them.
+struct Cible {
+    bool existe = false;
+    mode_t mode = 0;
+    uid_t proprietaire = 0;
+    gid_t groupe = 0;
+};
+
+Cible LireCible(const std::string& chemin) {
+    Cible c;
     struct stat st {};
-    if (::stat(chemin.c_str(), &st) == 0) return st.st_mode & 07777;
+    if (::stat(chemin.c_str(), &st) == 0) {
+        c = {true, static_cast<mode_t>(st.st_mode & 07777), st.st_uid, st.st_gid};
+        return c;
+    }
     const mode_t masque = ::umask(0);
     ::umask(masque);
-    return 0666 & ~masque;
+    c.mode = 0666 & ~masque;
+    return c;
+}
+
+// A file the user made read-only is not replaced behind their back: the rename would need only the
+// folder's permission, and root may write anything, so the mode itself is what counts for root.
+bool LectureSeule(const std::string& chemin, const Cible& c) {
+    if (!c.existe) return false;
+    if (::geteuid() == 0) return (c.mode & 0222) == 0;
+    return ::faccessat(AT_FDCWD, chemin.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
+}
+
+// The temporary takes the replaced file's owner and group. Only root may give a file away; anyone
+// may keep a group they belong to, so a refused owner still tries the group alone.
+void GarderProprietaire(int fd, const Cible& c) {
+    if (!c.existe || (c.proprietaire == ::geteuid() && c.groupe == ::getegid())) return;
+    if (::fchown(fd, c.proprietaire, c.groupe) == 0) return;
+    [[maybe_unused]] const int r = ::fchown(fd, static_cast<uid_t>(-1), c.groupe);
 }
 
 // The temporary being written, for the signal handler: a fixed buffer it may read without
@@ -75,17 +104,40 @@ std::string PrefixeTemporaire(const std::string& chemin) {
     return (p.parent_path() / ("." + p.filename().string() + ".tablomatic-")).string();
 }
 
+namespace {
+
+constexpr int kMaxLiens = 40;  // as the kernel's own walk: past it, the links loop
+
+bool EstLien(const fs::path& p) {
+    std::error_code ec;
+    return fs::is_symlink(fs::symlink_status(p, ec)) && !ec;
+}
+
+}  // namespace
+
 std::string CibleReelle(const std::string& chemin) {
     fs::path p(chemin);
-    // A loop of links ends the walk; the rename then fails on the link as it would anyway.
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < kMaxLiens && EstLien(p); ++i) {
         std::error_code ec;
-        if (!fs::is_symlink(fs::symlink_status(p, ec)) || ec) break;
         const fs::path lien = fs::read_symlink(p, ec);
         if (ec) break;
         p = lien.is_absolute() ? lien : p.parent_path() / lien;
     }
     return p.string();
+}
+
+std::string CleCauseEcriture(int erreur, const std::string& autre) {
+    switch (erreur) {
+    case EACCES:
+    case EPERM:
+    case EROFS: return "Fichier-LectureSeule";
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return "Fichier-DisquePlein";
+    case ELOOP: return "Fichier-LienEnBoucle";
+    case EISDIR: return "Fichier-PasUnFichier";
+    default: return autre;
+    }
 }
 
 void InstallerNettoyageSurSignal() {
@@ -115,32 +167,53 @@ bool EcrireFichierAtomique(const std::string& chemin, const std::vector<std::uin
 
 bool EcrireFichierAtomique(const std::string& chemin, const std::function<bool(int fd)>& ecrire) {
     const std::string cible = CibleReelle(chemin);
+    // A loop of links has no file at its end: renaming over the last link would put a regular
+    // file in place of a link the user made.
+    if (EstLien(cible)) {
+        errno = ELOOP;
+        return false;
+    }
+    const Cible avant = LireCible(cible);
+    if (LectureSeule(cible, avant)) {
+        errno = EACCES;
+        return false;
+    }
     SupprimerTemporairesPerimes(cible);
     std::string modele = PrefixeTemporaire(cible) + "XXXXXX";
     // The signals that would remove the temporary wait until its name is known to the handler.
-    sigset_t bloques, avant;
+    sigset_t bloques, masque;
     sigemptyset(&bloques);
     sigaddset(&bloques, SIGINT);
     sigaddset(&bloques, SIGTERM);
-    ::pthread_sigmask(SIG_BLOCK, &bloques, &avant);
+    ::pthread_sigmask(SIG_BLOCK, &bloques, &masque);
     const int fd = ::mkostemp(modele.data(), O_CLOEXEC);
     if (fd >= 0) RetenirTemporaire(modele);
-    ::pthread_sigmask(SIG_SETMASK, &avant, nullptr);
+    ::pthread_sigmask(SIG_SETMASK, &masque, nullptr);
     if (fd < 0) return false;
     bool ok = false;
     try {
+        errno = 0;
         ok = ecrire(fd);
     } catch (...) {
         // Out of memory while producing the content: the temporary must still go.
+        errno = ENOMEM;
         ok = false;
     }
-    ok = ok && ::fchmod(fd, ModeCible(cible)) == 0 && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ::pthread_sigmask(SIG_BLOCK, &bloques, &avant);
-    if (ok) ok = ::rename(modele.c_str(), cible.c_str()) == 0;
+    GarderProprietaire(fd, avant);
+    ok = ok && ::fchmod(fd, avant.mode) == 0 && ::fsync(fd) == 0;
+    int cause = ok ? 0 : (errno != 0 ? errno : EIO);
+    if (::close(fd) != 0 && ok) {
+        cause = errno;
+        ok = false;
+    }
+    ::pthread_sigmask(SIG_BLOCK, &bloques, &masque);
+    if (ok && ::rename(modele.c_str(), cible.c_str()) != 0) {
+        cause = errno;
+        ok = false;
+    }
     if (!ok) ::unlink(modele.c_str());
     OublierTemporaire();
-    ::pthread_sigmask(SIG_SETMASK, &avant, nullptr);
+    ::pthread_sigmask(SIG_SETMASK, &masque, nullptr);
     if (ok) {
         // The rename itself is made durable by syncing the folder that holds the new entry.
         const std::string dossier = fs::path(cible).parent_path().empty() ? "." : fs::path(cible).parent_path().string();
@@ -150,6 +223,7 @@ bool EcrireFichierAtomique(const std::string& chemin, const std::function<bool(i
             ::close(dfd);
         }
     }
+    errno = ok ? 0 : cause;
     return ok;
 }
 

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -149,10 +150,15 @@ bool EcrireFichierEnParallele(int fd, const cPartition& song, int version) {
         EcrireListeDiagrammes(fin, song, version);
         ok = ok && sortie.Ecrire(fin.Prendre());
     } catch (...) {
+        errno = ENOMEM;
         ok = false;
     }
+    const int cause = errno;
     if (!ok) morceaux.Abandonner();
-    return ok;  // the serialisers are joined as they go out of scope
+    // Joined here, so that the caller still reads the cause of a failed write (a full disk).
+    serialiseurs.clear();
+    errno = cause;
+    return ok;
 }
 
 }  // namespace tablo

@@ -1,8 +1,10 @@
 #include "files/SongFile.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <new>
@@ -30,7 +32,7 @@ constexpr Magic kMagics[] = {
     {"FICHIER TABLOMATIC v4.00", Version400},  {"FICHIER TABLOMATIC v4.06", Version406},
 };
 
-ResultatFichier Echec(const char* cle) { return {false, cle, 0}; }
+ResultatFichier Echec(std::string cle) { return {false, std::move(cle), 0}; }
 
 void EcrireMagic(ByteWriter& out, int version) {
     out.ChaineFixe(version == Version300 ? "FICHIER TABLOMATIC v3.00" : "FICHIER TABLOMATIC v4.06", TailleMagic - 1);
@@ -115,6 +117,18 @@ std::vector<std::uint8_t> EcrirePartition(const cPartition& song, int version) {
     return out.Prendre();
 }
 
+namespace {
+
+// Why a file could not be read: missing, not a file at all (a folder, a FIFO, a device), or
+// anything else (no permission, an I/O error).
+std::string CleCauseLecture(const std::string& chemin) {
+    struct stat st {};
+    if (::stat(chemin.c_str(), &st) != 0) return errno == ENOENT || errno == ENOTDIR ? "Fichier-Introuvable" : "Fichier-AccesImpossible";
+    return S_ISREG(st.st_mode) ? "Fichier-AccesImpossible" : "Fichier-PasUnFichier";
+}
+
+}  // namespace
+
 ResultatFichier OuvrirPartition(const std::string& chemin, cPartition& song) {
     std::vector<std::uint8_t> octets;
     EtatLecture etat = EtatLecture::Impossible;
@@ -125,7 +139,7 @@ ResultatFichier OuvrirPartition(const std::string& chemin, cPartition& song) {
     }
     if (etat != EtatLecture::Ok) {
         song.NouvellePartition();
-        return Echec(etat == EtatLecture::TropGrand ? "Fichier-Incorrect" : "Fichier-AccesImpossible");
+        return Echec(etat == EtatLecture::TropGrand ? "Fichier-Incorrect" : CleCauseLecture(chemin));
     }
     ResultatFichier r = LirePartition(octets, song);
     // A song that failed to load keeps no file name, so that saving it cannot overwrite the file.
@@ -135,11 +149,15 @@ ResultatFichier OuvrirPartition(const std::string& chemin, cPartition& song) {
 
 ResultatFichier EnregistrerPartition(cPartition& song, const std::string& chemin, int version, bool sauvegarde) {
     SongContext& ctx = songContext();
-    if (ctx.autoBackupEnabled() && !sauvegarde && ctx.isCurrentSong(song)) {
+    const bool courante = !sauvegarde && ctx.isCurrentSong(song);
+    // The backup holds the work while the save runs; once the file is whole it is no longer needed.
+    if (ctx.autoBackupEnabled() && courante) {
         ctx.writeAutoBackup(song);
         song.NbModifs = 0;
     }
-    return EcrireFichierPartition(song, chemin, version);
+    ResultatFichier r = EcrireFichierPartition(song, chemin, version);
+    if (r.ok && courante) ctx.discardAutoBackup();
+    return r;
 }
 
 ResultatFichier EcrireFichierPartition(const cPartition& song, const std::string& chemin, int version) {
@@ -147,7 +165,7 @@ ResultatFichier EcrireFichierPartition(const cPartition& song, const std::string
     // The song is serialised while the parts already done are written.
     const bool ecrit =
         EcrireFichierAtomique(chemin, [&](int fd) { return EcrireFichierEnParallele(fd, song, version); });
-    if (!ecrit) return Echec("MidiExp-EcritureFichierImpossibleEnregAb");
+    if (!ecrit) return Echec(CleCauseEcriture(errno, "MidiExp-EcritureFichierImpossibleEnregAb"));
     return {true, {}, version};
 }
 

@@ -33,6 +33,9 @@ public:
     virtual void setBrushSpeed(int) {}
     // Writes the song to the backup file; failures are the implementation's to swallow.
     virtual void writeAutoBackup(const cPartition&) {}
+    // Removes the backup once the song it holds is safely saved, so that it is never offered for a
+    // later crash of another session.
+    virtual void discardAutoBackup() {}
     // Whether a song is the one the editor shows (saving it also refreshes the backup).
     virtual bool isCurrentSong(const cPartition&) const { return false; }
     // Whether playback runs (the cursor then follows the player instead of the notation).

@@ -244,7 +244,7 @@ void cMidi::LireMuteSolo(const cPartition& song) {
 // ------------------------------------------------------------------------------------- start
 
 void cMidi::DemarrerLocked(const cPartition& song, PositionCurseur depart) {
-    ordre_ = ConstruireOrdreLecture(song, playRepeats_);
+    ordre_ = ConstruireOrdreLecture(song, playRepeats_, &ordreCoupe_);
     PreparerLocked(song);
     for (int p = 1; p <= NbPorts; ++p) {
         files_[p].Vider();
@@ -773,6 +773,10 @@ int cMidi::PosOrdre() const {
 std::vector<int> cMidi::OrdreLecture() const {
     std::lock_guard lock(mutex_);
     return ordre_;
+}
+bool cMidi::OrdreCoupe() const {
+    std::lock_guard lock(mutex_);
+    return ordreCoupe_;
 }
 bool cMidi::PortOuvert(int port) const {
     std::lock_guard lock(mutex_);

@@ -151,6 +151,8 @@ public:
     int NumAccord() const;
     int PosOrdre() const;
     std::vector<int> OrdreLecture() const;
+    // Whether the last start cut the play order at its limit (repeat marks no real song has).
+    bool OrdreCoupe() const;
     bool PortOuvert(int port) const;
     // Ticks handed over ahead of the clock, at the present tempo and hand-over period.
     double AvanceRemise() const;
@@ -229,6 +231,7 @@ private:
     bool enLecture_ = false;
     bool actif_ = false;  // the timers run
     std::vector<int> ordre_;
+    bool ordreCoupe_ = false;
     int posOrdre_ = 1;
     int numPiste_ = 1, numMesure_ = 1, numAccord_ = 1;
     double debutAccord_ = 0, finMesure_ = 0;

@@ -6,55 +6,89 @@
 
 namespace tablo {
 
-std::size_t LimiteOrdreLecture(const cPartition& song) {
-    // A section is heard once more than it jumps back, and once for each of its alternate endings.
-    int passes = 0;
-    for (int m = 1; m <= song.NbMesures(); ++m) {
-        const cMesure& h = *song.Mesure(m);
-        passes = std::max({passes, h.RenvFin + 1, int{h.Repet}});
-    }
-    return static_cast<std::size_t>(song.NbMesures()) * static_cast<std::size_t>(std::max(passes, 1));
-}
+namespace {
 
-std::vector<int> ConstruireOrdreLecture(const cPartition& song, bool repetitions) {
-    const int derniere = song.NbMesures();
-    std::vector<int> ordre;
-    if (!repetitions) {
-        for (int b = 1; b <= derniere; ++b) ordre.push_back(b);
+constexpr std::size_t MaxPasOrdre = 16 * MaxOrdreLecture;
+
+// The walk over the measure headers. Termination: a jump back is made only by a close whose own
+// count of jumps is below what its marks allow, and that count never goes down, so the jumps are
+// finite and every stretch between two jumps is at most the song's length.
+class Deroulement {
+public:
+    explicit Deroulement(const cPartition& song) : song_(song), sauts_(static_cast<size_t>(song.NbMesures()) + 1, 0) {}
+
+    std::vector<int> Executer(bool& coupe) {
+        std::vector<int> ordre;
+        const int derniere = song_.NbMesures();
+        // Measures skipped as endings of other passes add nothing; a walk of many more steps
+        // than the order's limit is cut as well, so the time spent is bounded whatever the marks.
+        std::size_t pas = 0;
+        for (int b = 1; b <= derniere; b = Mesure(b, ordre)) {
+            if (ordre.size() >= MaxOrdreLecture || ++pas > MaxPasOrdre) {
+                coupe = true;
+                break;
+            }
+        }
         return ordre;
     }
-    const std::size_t limite = LimiteOrdreLecture(song);
-    ordre.reserve(limite);
-    int passe = 0, renvoi = 0, debut = 1;  // i, j and c: pass, jumps back made, repeat start
-    bool inclure = true, saute = false;
-    for (int b = 1; b <= derniere && ordre.size() < limite; ++b) {
-        const cMesure& h = *song.Mesure(b);
+
+private:
+    // Plays measure b; returns the measure that comes next.
+    int Mesure(int b, std::vector<int>& ordre) {
+        const cMesure& h = *song_.Mesure(b);
         if (h.RenvDeb) {
-            debut = b;
-            if (!saute) passe = 0;
-            saute = false;
+            debut_ = b;
+            if (!saute_) passe_ = 0;
+            saute_ = false;
+            // A new section ends any ending being skipped.
+            inclure_ = true;
         }
         if (h.Repet > 0 && !h.RenvDeb) {
-            ++passe;
-            if (passe > h.Repet) {
-                --passe;
-                inclure = false;
-            }
-        }
-        if (inclure) ordre.push_back(b);
-        if (h.RenvFin > 0) {
-            if (passe == 0) {
-                ++renvoi;
-                if (renvoi <= h.RenvFin) b = debut - 1;
-                else renvoi = 0;
-            } else if (inclure) {
-                b = debut - 1;
-                saute = true;
+            ++passe_;
+            if (passe_ > h.Repet) {
+                --passe_;
+                inclure_ = false;
             } else {
-                inclure = true;
+                finEnCours_ = h.Repet;
             }
         }
+        if (inclure_) ordre.push_back(b);
+        if (h.RenvFin <= 0) return b + 1;
+        if (passe_ > 0 && !inclure_) {
+            // The close of an ending skipped on this pass: the song goes on after it.
+            inclure_ = true;
+            return b + 1;
+        }
+        // A close jumps back as often as its count says, or, at the end of an ending heard on this
+        // pass, as often as that ending's passes need.
+        const int permis = passe_ == 0 ? int{h.RenvFin} : std::max(int{h.RenvFin}, finEnCours_);
+        int& sauts = sauts_[static_cast<size_t>(b)];
+        if (sauts >= permis) return b + 1;
+        ++sauts;
+        if (passe_ > 0) saute_ = true;
+        return debut_;
     }
+
+    const cPartition& song_;
+    std::vector<int> sauts_;  // jumps back made by the close of each measure
+    int passe_ = 0;           // the pass through the current section, counted by its endings
+    int debut_ = 1;           // the last repeat open, or the start
+    int finEnCours_ = 0;      // the number of the ending heard on this pass
+    bool inclure_ = true;     // false while an ending of another pass is skipped
+    bool saute_ = false;      // the last jump back came from an ending's close
+};
+
+}  // namespace
+
+std::vector<int> ConstruireOrdreLecture(const cPartition& song, bool repetitions, bool* coupe) {
+    bool coupee = false;
+    std::vector<int> ordre;
+    if (!repetitions) {
+        for (int b = 1; b <= song.NbMesures(); ++b) ordre.push_back(b);
+    } else {
+        ordre = Deroulement(song).Executer(coupee);
+    }
+    if (coupe) *coupe = coupee;
     return ordre;
 }
 

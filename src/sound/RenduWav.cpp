@@ -1,11 +1,13 @@
 #include "RenduWav.h"
 
+#include <cerrno>
 #include <chrono>
 #include <memory>
 
 #include "Midi.h"
 #include "SynthBackend.h"
 #include "config/Config.h"
+#include "files/AtomicFile.h"
 #include "model/Partition.h"
 
 namespace tablo {
@@ -69,7 +71,7 @@ bool Fichier_Export_WAV(const cPartition& song, const std::string& chemin, const
     WavSound son;
     if (!RendreChanson(song, config, OptionsSynthetiseur(config), son, erreur)) return false;
     if (!WriteWavFile(chemin, son)) {
-        erreur = "Fichier-AccesImpossible";
+        erreur = CleCauseEcriture(errno, "MidiExp-EcritureFichierImpossibleEnregAb");
         return false;
     }
     return true;

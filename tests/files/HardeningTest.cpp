@@ -33,9 +33,10 @@ TEST(Hardening, OnlyRegularFilesAreRead) {
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     cPartition song;
     const auto debut = std::chrono::steady_clock::now();
-    EXPECT_EQ(OuvrirPartition(fifo, song).cleMessage, "Fichier-AccesImpossible");
-    EXPECT_EQ(OuvrirPartition(dossier.Chemin(), song).cleMessage, "Fichier-AccesImpossible") << "a folder";
-    EXPECT_EQ(OuvrirPartition("/dev/zero", song).cleMessage, "Fichier-AccesImpossible") << "a device";
+    // Each refused with what it is, where "cannot be found" or "cannot be opened" misled.
+    EXPECT_EQ(OuvrirPartition(fifo, song).cleMessage, "Fichier-PasUnFichier");
+    EXPECT_EQ(OuvrirPartition(dossier.Chemin(), song).cleMessage, "Fichier-PasUnFichier") << "a folder";
+    EXPECT_EQ(OuvrirPartition("/dev/zero", song).cleMessage, "Fichier-PasUnFichier") << "a device";
     Octets octets;
     EXPECT_FALSE(LireFichier(fifo, octets));
     EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(5)) << "nothing waited for a writer";

@@ -76,7 +76,7 @@ TEST_F(SongFileTest, OpeningNamesTheSongAndTx3BecomesTx4) {
 TEST_F(SongFileTest, FailedOpenLeavesANewSongWithoutAName) {
     cPartition song;
     RemplirAleatoire(song, 5);
-    EXPECT_EQ(OuvrirPartition(Chemin("absent.tx4"), song).cleMessage, "Fichier-AccesImpossible");
+    EXPECT_EQ(OuvrirPartition(Chemin("absent.tx4"), song).cleMessage, "Fichier-Introuvable");
     EXPECT_EQ(song.NbMesures(), 1);
 
     std::ofstream(Chemin("midi.tx4")) << "MThd garbage";
@@ -100,7 +100,7 @@ TEST_F(SongFileTest, SavingReplacesTheFileWholeOrNotAtAll) {
     fs::create_directories(Chemin("folder.tx4/inside"));
     const ResultatFichier r = EnregistrerPartition(song, Chemin("folder.tx4"));
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.cleMessage, "MidiExp-EcritureFichierImpossibleEnregAb");
+    EXPECT_EQ(r.cleMessage, "Fichier-PasUnFichier");
     EXPECT_TRUE(fs::is_directory(Chemin("folder.tx4/inside")));
     EXPECT_EQ(Contenu(), (std::vector<std::string>{"folder.tx4", "song.tx4"}));
 

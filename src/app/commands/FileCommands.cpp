@@ -3,16 +3,19 @@
 #include "app/document/MeasureCommands.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 
 #include "app/document/MeasureCommands.h"
 #include "app/document/SongDocument.h"
 #include "app/formats/FileFormats.h"
 #include "config/Config.h"
+#include "config/FileMessage.h"
 #include "config/Language.h"
 #include "config/MessageBox.h"
 #include "config/Settings.h"
 #include "export/MusicXml.h"
+#include "files/AtomicFile.h"
 #include "files/SongFile.h"
 #include "model/Text.h"
 #include "sound/ExportMidi.h"
@@ -41,8 +44,8 @@ bool exists(const std::string& path) {
     return !path.empty() && fs::exists(path, ec);
 }
 
-void reportWriteFailure(const ResultatFichier& r) {
-    ShowMessageBox(Translate(r.cleMessage.empty() ? "MidiExp-EcritureFichierImpossibleEnregAb" : r.cleMessage),
+void reportWriteFailure(const ResultatFichier& r, const std::string& path) {
+    ShowMessageBox(MessageFichier(path, r.cleMessage.empty() ? "MidiExp-EcritureFichierImpossibleEnregAb" : r.cleMessage),
                    TypeMessage::Erreur);
 }
 
@@ -60,7 +63,7 @@ bool saveUnder(SongDocument& doc, CommandHost& host, const std::string& suggeste
     if (path != doc.song().CheminFichier && !confirmOverwrite(path)) return false;
     const ResultatFichier r = doc.saveAs(path);
     if (!r.ok) {
-        reportWriteFailure(r);
+        reportWriteFailure(r, path);
         return false;
     }
     remember(path);
@@ -71,7 +74,7 @@ bool saveUnder(SongDocument& doc, CommandHost& host, const std::string& suggeste
 bool openPath(SongDocument& doc, const std::string& path) {
     const ResultatFichier r = doc.open(path);
     if (!r.ok) {
-        ShowMessageBox(Translate(r.cleMessage), TypeMessage::Erreur);
+        ShowMessageBox(MessageFichier(path, r.cleMessage), TypeMessage::Erreur);
         return false;
     }
     remember(path);
@@ -165,7 +168,9 @@ bool saveCommand(SongDocument& doc, CommandHost& host) {
     if (path != doc.openedPath() && !confirmOverwrite(path)) return false;
     const ResultatFichier r = doc.save();
     if (!r.ok) {
-        reportWriteFailure(r);
+        reportWriteFailure(r, path);
+        // A file made read-only is kept as it is: the song may still go under another name.
+        if (r.cleMessage == "Fichier-LectureSeule") return saveUnder(doc, host, path);
         return false;
     }
     remember(path);
@@ -186,13 +191,13 @@ bool exportCommand(SongDocument& doc, CommandHost& host, FileKind kind) {
     case FileKind::Song: break;
     case FileKind::SongVersion3: {
         const ResultatFichier r = Fichier_Export_TX220(song, path);
-        if (!r.ok) reportWriteFailure(r);
+        if (!r.ok) reportWriteFailure(r, path);
         return r.ok;
     }
     case FileKind::Midi:
         doc.stopPlayback();
         if (Fichier_Export_MIDI(song, path, reglages().Config)) return true;
-        ShowMessageBox(Translate("Fichier-ErreurMIDI"), TypeMessage::Erreur);
+        ShowMessageBox(MessageFichier(path, CleCauseEcriture(errno, "Fichier-ErreurMIDI")), TypeMessage::Erreur);
         return false;
     case FileKind::Wave: {
         std::string error;
@@ -201,7 +206,9 @@ bool exportCommand(SongDocument& doc, CommandHost& host, FileKind kind) {
                            TypeMessage::Information);
             return true;
         }
-        ShowMessageBox(error.starts_with("Fichier-") ? Translate(error) : error, TypeMessage::Erreur);
+        ShowMessageBox(error.starts_with("Fichier-") || error.starts_with("MidiExp-") ? MessageFichier(path, error)
+                                                                              : path + "\n\n" + error,
+                       TypeMessage::Erreur);
         return false;
     }
     case FileKind::Image:
@@ -211,7 +218,8 @@ bool exportCommand(SongDocument& doc, CommandHost& host, FileKind kind) {
                            TypeMessage::Information);
             return true;
         }
-        ShowMessageBox(Translate("MidiExp-EcritureFichierImpossibleEnregAb"), TypeMessage::Erreur);
+        ShowMessageBox(MessageFichier(path, CleCauseEcriture(errno, "MidiExp-EcritureFichierImpossibleEnregAb")),
+                       TypeMessage::Erreur);
         return false;
     case FileKind::MusicXml: {
         const ExportResult r = FileExtension(path) == ".mxl" ? ExportMxl(song, path) : ExportMusicXml(song, path);

@@ -365,7 +365,14 @@ void TFPisteProprietes::Regles() {
 }
 
 void TFPisteProprietes::ChargerBibliotheque() {
-    rows_ = library_.Load(nbCordes_);
+    bool truncated = false;
+    rows_ = library_.Load(nbCordes_, &truncated);
+    if (truncated && !truncationShown_) {
+        truncationShown_ = true;
+        const std::string text = Remplacer(Remplacer(Translate("Prop-BibliothequeTronquee"), library_.path()), "#2",
+                                           std::to_string(MaxTuningsPerSection));
+        ShowMessageBox(text, TypeMessage::Avertissement);
+    }
     updating_ = true;
     ModeleList->clear();
     for (const Tuning& t : rows_) {

@@ -162,6 +162,7 @@ private:
     Notes departNotes_;
     int nbCordes_ = 6;
     bool updating_ = false;  // widgets are being set: their signals are no choices
+    bool truncationShown_ = false;  // the library's cut list is reported once a dialog
     std::function<std::optional<QString>()> askName_;
 
     // A held tuning button.

@@ -28,6 +28,7 @@ public:
     int brushSpeed() const override { return previous_->brushSpeed(); }
     void setBrushSpeed(int v) override { previous_->setBrushSpeed(v); }
     void writeAutoBackup(const cPartition& song) override { previous_->writeAutoBackup(song); }
+    void discardAutoBackup() override { previous_->discardAutoBackup(); }
 
     bool isCurrentSong(const cPartition& song) const override;
     bool playing() const override;

@@ -8,6 +8,7 @@
 
 #include "app/document/SongDocument.h"
 #include "config/Config.h"
+#include "config/FileMessage.h"
 #include "config/IniFile.h"
 #include "config/Language.h"
 #include "config/MessageBox.h"
@@ -28,6 +29,7 @@ Session::Session(std::string base) : base_(std::move(base)) {
         return;
     }
     verrou_ = fd;
+    offreEnAttente_ = FermeeAnormalement() && SauvegardeExiste() && reglages().Config.AutoBackup;
 }
 
 Session::~Session() {
@@ -49,26 +51,44 @@ void Session::MarquerOuvert(bool ouvert) {
 
 std::string Session::CheminSauvegarde() const { return (fs::path(base_) / "tmp" / "backup.tmp").string(); }
 
+bool Session::SauvegardeExiste() const {
+    std::error_code ec;
+    return fs::is_regular_file(CheminSauvegarde(), ec);
+}
+
+void Session::SupprimerSauvegarde() {
+    if (!Exclusive()) return;
+    std::error_code ec;
+    fs::remove(CheminSauvegarde(), ec);
+}
+
+void Session::TerminerNormalement() {
+    if (offreEnAttente_) return;
+    MarquerOuvert(false);
+    SupprimerSauvegarde();
+}
+
 void AnnoncerSession(const Session& session) {
     if (session.Exclusive()) return;
     reglages().Config.AutoBackup = false;
     ShowMessageBox(Translate("Gene-AutreInstance"), TypeMessage::Avertissement);
 }
 
-void PremiereActivation(SongDocument& doc, Session& session, const std::string& fichier) {
+void PremiereActivation(SongDocument& doc, Session& session, const std::string& fichier,
+                        const std::function<bool()>& interrompue) {
     if (!fichier.empty()) {
-        std::error_code ec;
-        if (!fs::is_regular_file(fs::path(fichier), ec)) {
-            const std::string nom = fs::path(fichier).filename().string();
-            ShowMessageBox(Remplacer(Translate("Fichier-Introuvable"), "#1", nom), TypeMessage::Erreur);
-        } else if (const ResultatFichier r = doc.open(fichier); !r.ok) {
-            ShowMessageBox(Translate(r.cleMessage), TypeMessage::Erreur);
-        }
+        // Missing, a folder, a device, unreadable: the reader names the cause.
+        if (const ResultatFichier r = doc.open(fichier); !r.ok)
+            ShowMessageBox(MessageFichier(fichier, r.cleMessage), TypeMessage::Erreur);
     }
-    if (session.Exclusive() && session.FermeeAnormalement() && reglages().Config.AutoBackup) {
+    if (session.Exclusive() && session.OffreEnAttente()) {
         const std::string texte = Translate("Gene-NotWellCloseda") + "\n\n" + Translate("Gene-NotWellClosedb");
-        if (ShowMessageBox(texte, TypeMessage::Avertissement, Boutons::OuiNon, Bouton::Oui) == Bouton::Oui)
-            doc.recoverBackup(session.CheminSauvegarde());  // an unreadable backup leaves the song as it is
+        const Bouton reponse = ShowMessageBox(texte, TypeMessage::Avertissement, Boutons::OuiNon, Bouton::Oui);
+        if (interrompue && interrompue()) return;  // the next start asks again
+        session.OffreRepondue();
+        // Yes: the backup now holds the recovered song; No: it is given up.
+        if (reponse == Bouton::Oui) doc.recoverBackup(session.CheminSauvegarde());  // an unreadable backup leaves the song as it is
+        else session.SupprimerSauvegarde();
     }
     session.MarquerOuvert(true);
 }

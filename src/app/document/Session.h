@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace tablo {
@@ -24,10 +25,22 @@ public:
     // Writes "SoftIsOpen" to the settings file at once, so a crash leaves it behind.
     void MarquerOuvert(bool ouvert);
     std::string CheminSauvegarde() const;
+    // Whether the automatic backup is there to be offered: a regular file.
+    bool SauvegardeExiste() const;
+    // Removes the backup: it has been answered, or the song it held was closed normally.
+    void SupprimerSauvegarde();
+    // The crash-recovery question is due and has not been answered yet: a run that ends before it
+    // is (a signal while it is shown) leaves the open mark and the backup for the next start.
+    bool OffreEnAttente() const { return offreEnAttente_; }
+    void OffreRepondue() { offreEnAttente_ = false; }
+    // The end of a run that loses nothing: the open mark is cleared and the backup removed,
+    // unless the recovery question is still unanswered.
+    void TerminerNormalement();
 
 private:
     std::string base_;
     int verrou_ = -1;
+    bool offreEnAttente_ = false;
 };
 
 // A second instance says so and turns its own automatic backup off, so that it never overwrites
@@ -35,8 +48,10 @@ private:
 void AnnoncerSession(const Session& session);
 
 // The song steps of the window's first activation: open the file named on the command line (or
-// say it is missing), offer the automatic backup after a run that did not end normally, then mark
-// this run open.
-void PremiereActivation(SongDocument& doc, Session& session, const std::string& fichier);
+// say why it cannot be), offer the automatic backup after a run that did not end normally when
+// that backup exists, then mark this run open. `interrompue` tells whether the program was asked
+// to end while the question was shown: the answer then counts for nothing.
+void PremiereActivation(SongDocument& doc, Session& session, const std::string& fichier,
+                        const std::function<bool()>& interrompue = {});
 
 }  // namespace tablo

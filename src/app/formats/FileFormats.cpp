@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <filesystem>
 
 #include "app/formats/ImageFile.h"
@@ -10,10 +11,12 @@
 #include "config/Language.h"
 #include "config/Settings.h"
 #include "export/MusicXml.h"
+#include "files/AtomicFile.h"
 #include "files/SongFile.h"
 #include "model/Partition.h"
 #include "model/edit/Lyrics.h"
 #include "sound/ExportMidi.h"
+#include "sound/OrdreLecture.h"
 #include "sound/RenduWav.h"
 
 namespace tablo {
@@ -47,15 +50,26 @@ int WriteSongVersion3(cPartition& song, const std::string& out, const Conversion
     return ReportIfFailed(Fichier_Export_TX220(song, out), out, err);
 }
 
+// Repeat marks that unroll past the play order's limit: the export goes on with what fits, and says so.
+void SignalerOrdreCoupe(const cPartition& song, bool repetitions, const std::string& sortie, std::ostream& err) {
+    bool coupe = false;
+    ConstruireOrdreLecture(song, repetitions, &coupe);
+    if (coupe) err << sortie << ": " << Remplacer(TexteOuCle("Fichier-OrdreCoupe"), std::to_string(MaxOrdreLecture)) << "\n";
+}
+
 int WriteMidi(cPartition& song, const std::string& out, const ConversionOptions& options, std::ostream& err) {
-    if (Fichier_Export_MIDI(song, out, ReglagesSansFenetre(options.base))) return 0;
-    AfficherErreurFichier(err, out, "Fichier-ErreurMIDI");
+    const cConfig config = ReglagesSansFenetre(options.base);
+    SignalerOrdreCoupe(song, config.ExportRepeats, out, err);
+    if (Fichier_Export_MIDI(song, out, config)) return 0;
+    AfficherErreurFichier(err, out, CleCauseEcriture(errno, "Fichier-ErreurMIDI"));
     return 1;
 }
 
 int WriteWave(cPartition& song, const std::string& out, const ConversionOptions& options, std::ostream& err) {
+    const cConfig config = ReglagesSansFenetre(options.base);
+    SignalerOrdreCoupe(song, config.ExportRepeats, out, err);
     std::string erreur;
-    if (Fichier_Export_WAV(song, out, ReglagesSansFenetre(options.base), erreur)) return 0;
+    if (Fichier_Export_WAV(song, out, config, erreur)) return 0;
     if (erreur.starts_with("Fichier-")) AfficherErreurFichier(err, out, erreur);
     else err << TexteOuCle("Dlg-Erreur") << ": " << out << ": " << erreur << "\n";
     return 1;
@@ -123,7 +137,10 @@ int Convert(const std::string& in, const std::string& out, const ConversionOptio
 }
 
 void AfficherErreurFichier(std::ostream& err, const std::string& chemin, const std::string& cle) {
-    err << TexteOuCle("Dlg-Erreur") << ": " << chemin << ": " << TexteOuCle(cle) << "\n";
+    const std::string texte = TexteOuCle(cle);
+    // A text that names the file itself is not preceded by it a second time.
+    if (texte.find("#1") != std::string::npos) err << TexteOuCle("Dlg-Erreur") << ": " << Remplacer(texte, "#1", chemin) << "\n";
+    else err << TexteOuCle("Dlg-Erreur") << ": " << chemin << ": " << texte << "\n";
 }
 
 std::string TexteOuCle(const std::string& cle) {

@@ -39,13 +39,16 @@
 #include "app/window/ScoreArea.h"
 #include "app/window/ScoreView.h"
 #include "config/Config.h"
+#include "config/FileMessage.h"
 #include "config/IniFile.h"
 #include "config/Language.h"
 #include "config/MessageBox.h"
+#include "config/ProgramContext.h"
 #include "config/Settings.h"
 #include "config/TuningLibrary.h"
 #include "model/Text.h"
 #include "sound/GenerateurCanaux.h"
+#include "sound/OrdreLecture.h"
 
 namespace tablo {
 
@@ -100,9 +103,14 @@ MainWindow::MainWindow(Session& session, QWidget* parent)
     resize(std::min(1280, ecran.width()), std::min(860, ecran.height()));
     RegleHauteurPanneauBas(false);
     statusChanged();
+    // A full disk is said once in the status bar; the edit that triggered the backup goes on.
+    SurEchecSauvegardeAuto([this](const std::string& chemin) {
+        statusBar()->showMessage(QString::fromStdString(MessageFichier(chemin, "Fichier-SauvegardeAutoEchec")), 15000);
+    });
 }
 
 MainWindow::~MainWindow() {
+    SurEchecSauvegardeAuto({});
     doc_->setDialogs(nullptr);
     playback_.reset();  // the player stops before the song it reads goes
     doc_->setListener(nullptr);
@@ -249,6 +257,9 @@ void MainWindow::startPlayback() {
     case 3: lecteur.Lecture_JouerMesureEC(song); break;
     default: lecteur.Lecture_JouerPosEC(song); break;
     }
+    if (lecteur.OrdreCoupe())
+        statusBar()->showMessage(
+            QString::fromStdString(Remplacer(Translate("Fichier-OrdreCoupe"), std::to_string(MaxOrdreLecture))), 15000);
     tempoAffiche_ = lecteur.TempoAffiche();
     doc_->setPlaying(lecteur.EnLecture());
 }
@@ -612,8 +623,8 @@ void MainWindow::applyTexts() {
 
 // ---------------------------------------------------------------- life cycle
 
-void MainWindow::PremiereActivation(const std::string& fichier) {
-    tablo::PremiereActivation(*doc_, session_, fichier);
+void MainWindow::PremiereActivation(const std::string& fichier, const std::function<bool()>& interrompue) {
+    tablo::PremiereActivation(*doc_, session_, fichier, interrompue);
     if (!doc_->song().CheminFichier.empty()) addRecentFile(reglages().Config.MRUFiles, doc_->song().CheminFichier);
     songReplaced();
     RegleHauteurPanneauBas(false);
@@ -629,7 +640,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // `FormClose`: playback stops and this run is marked as ended normally.
     doc_->stopPlayback();
     saveToolbars();
-    session_.MarquerOuvert(false);
+    session_.TerminerNormalement();
     event->accept();
 }
 

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "app/commands/CommandHost.h"
@@ -39,7 +40,7 @@ public:
     ScoreArea& scoreArea() { return *scoreArea_; }
 
     // `FormActivate` on its first run: the file named on the command line, crash recovery.
-    void PremiereActivation(const std::string& fichier);
+    void PremiereActivation(const std::string& fichier, const std::function<bool()>& interrompue = {});
 
     // --- DocumentListener ---
     void scoreChanged(bool everything) override;

@@ -16,6 +16,7 @@
 #include "config/IniFile.h"
 #include "config/Language.h"
 #include "config/MessageBox.h"
+#include "config/ProgramContext.h"
 #include "config/Settings.h"
 #include "model/SongContext.h"
 #include "support/TempFolder.h"
@@ -70,6 +71,12 @@ protected:
         }
     }
     std::string Sauvegarde() const { return base_.Chemin("tmp/backup.tmp"); }
+    // "SoftIsOpen" as the settings file holds it now.
+    bool MarqueOuverte() const {
+        IniFile ini;
+        ini.Load(CheminReglages(base_.Chemin()));
+        return ini.GetBool("General", "SoftIsOpen", false);
+    }
 
     test::DossierTemporaire base_;
     BoiteScriptee boite_;
@@ -107,6 +114,109 @@ TEST_F(SessionTest, AKilledRunOffersTheBackupOfItsLastTenEdits) {
     EXPECT_TRUE(doc.unsavedChanges());
     EXPECT_TRUE(doc.song().NomFichier.empty());
     EXPECT_TRUE(IniFile().Load(CheminReglages(base_.Chemin())));
+}
+
+// A run killed before its first backup leaves the open mark but nothing to recover: nothing is
+// offered, where a Yes used to do nothing.
+TEST_F(SessionTest, ARunKilledBeforeItsFirstBackupOffersNothing) {
+    const pid_t enfant = ::fork();
+    ASSERT_GE(enfant, 0);
+    if (enfant == 0) {
+        Demarrer();
+        Session session(base_.Chemin());
+        SongDocument doc;
+        PremiereActivation(doc, session, "");
+        Editer(doc, 3);
+        ::raise(SIGKILL);
+        ::_exit(3);
+    }
+    int statut = 0;
+    ASSERT_EQ(::waitpid(enfant, &statut, 0), enfant);
+    ASSERT_FALSE(fs::exists(Sauvegarde()));
+    Demarrer();
+    Session session(base_.Chemin());
+    EXPECT_TRUE(session.FermeeAnormalement());
+    SongDocument doc;
+    PremiereActivation(doc, session, "");
+    EXPECT_TRUE(boite_.textes.empty());
+}
+
+// The backup belongs to the song of the run that wrote it: a save of that song or a normal end
+// removes it, so a later crash never offers an older song.
+TEST_F(SessionTest, ASaveOrANormalEndRemovesTheBackup) {
+    for (const bool enregistrer : {true, false}) {
+        SCOPED_TRACE(enregistrer ? "saved" : "closed");
+        Demarrer();
+        Session session(base_.Chemin());
+        SongDocument doc;
+        PremiereActivation(doc, session, "");
+        Editer(doc, 10);
+        ASSERT_TRUE(fs::exists(Sauvegarde()));
+        if (enregistrer) {
+            ASSERT_TRUE(doc.saveAs(base_.Chemin("song.tx4")).ok);
+            EXPECT_FALSE(fs::exists(Sauvegarde()));
+        }
+        session.TerminerNormalement();
+        EXPECT_FALSE(fs::exists(Sauvegarde()));
+        EXPECT_FALSE(MarqueOuverte());
+    }
+}
+
+// Asked to end while the recovery question is shown: the answer counts for nothing, and the next
+// start asks again with the same backup.
+TEST_F(SessionTest, AnInterruptedQuestionIsAskedAgainNextTime) {
+    const pid_t enfant = ::fork();
+    ASSERT_GE(enfant, 0);
+    if (enfant == 0) {
+        Demarrer();
+        Session session(base_.Chemin());
+        SongDocument doc;
+        PremiereActivation(doc, session, "");
+        Editer(doc, 10);
+        ::raise(SIGKILL);
+        ::_exit(3);
+    }
+    int statut = 0;
+    ASSERT_EQ(::waitpid(enfant, &statut, 0), enfant);
+    ASSERT_TRUE(fs::exists(Sauvegarde()));
+    for (int essai = 0; essai < 2; ++essai) {
+        Demarrer();
+        Session session(base_.Chemin());
+        SongDocument doc;
+        boite_.reponse = Bouton::Non;  // what an ended dialog answers
+        PremiereActivation(doc, session, "", [] { return true; });
+        EXPECT_TRUE(session.OffreEnAttente());
+        session.TerminerNormalement();
+        EXPECT_TRUE(fs::exists(Sauvegarde()));
+        EXPECT_TRUE(MarqueOuverte());
+    }
+    EXPECT_EQ(boite_.textes.size(), 2u);
+    // Answered No at last: the backup is given up.
+    Demarrer();
+    Session session(base_.Chemin());
+    SongDocument doc;
+    PremiereActivation(doc, session, "");
+    EXPECT_FALSE(fs::exists(Sauvegarde()));
+}
+
+// A backup that cannot be written (here a folder stands in its place) is said once, not at every
+// tenth edit.
+TEST_F(SessionTest, AFailedBackupIsSaidOnce) {
+    Demarrer();
+    fs::create_directories(Sauvegarde());
+    int avertissements = 0;
+    std::string chemin;
+    SurEchecSauvegardeAuto([&](const std::string& c) {
+        ++avertissements;
+        chemin = c;
+    });
+    Session session(base_.Chemin());
+    SongDocument doc;
+    PremiereActivation(doc, session, "");
+    Editer(doc, 40);
+    SurEchecSauvegardeAuto({});
+    EXPECT_EQ(avertissements, 1);
+    EXPECT_EQ(chemin, Sauvegarde());
 }
 
 TEST_F(SessionTest, ANormalEndOffersNothing) {
@@ -157,7 +267,7 @@ TEST_F(SessionTest, AMissingCommandLineFileIsReported) {
     SongDocument doc;
     PremiereActivation(doc, session, base_.Chemin("nowhere/lost.tx4"));
     ASSERT_EQ(boite_.textes.size(), 1u);
-    EXPECT_EQ(boite_.textes[0], Remplacer(Translate("Fichier-Introuvable"), "#1", "lost.tx4"));
+    EXPECT_EQ(boite_.textes[0], Remplacer(Translate("Fichier-Introuvable"), "#1", base_.Chemin("nowhere/lost.tx4")));
     EXPECT_EQ(doc.song().NbMesures(), 1);
 }
 

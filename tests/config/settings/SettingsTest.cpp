@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <variant>
 
 #include "config/ChordLibrary.h"
@@ -220,8 +221,7 @@ TEST(Settings, EveryKeyOfEverySectionRoundTrips) {
         Reglages expected = r;
         expected.Config.Version = 400;         // the version written, whatever was read
         expected.Config.DynamiqueDefaut = 6;   // never stored
-        expected.Config.UndoLevels = std::clamp(r.Config.UndoLevels, 2, 1000);  // out of range on purpose
-        expected.Config.SynthPolyphony = std::clamp(r.Config.SynthPolyphony, 16, 1024);
+        BornerReglages(expected);  // the filler's numbers are out of range on purpose
         EXPECT_TRUE(back.Config == expected.Config);
         for (int s = 0; s < 4; ++s) {
             EXPECT_TRUE(back.ParamEcran[size_t(s)] == expected.ParamEcran[size_t(s)]) << kScreenSections[s];
@@ -528,6 +528,43 @@ TEST(Settings, SavedThroughAFileAndReadBack) {
     r.Config.Version = 400;
     EXPECT_TRUE(back == r);
     EXPECT_EQ(folder.Contenu(), std::vector<std::string>{"Tabl400.ini"});
+}
+
+}  // namespace
+}  // namespace tablo::test
+
+namespace tablo::test {
+namespace {
+
+// Every number the settings file holds, at the smallest and the largest value of its type, is
+// brought into its range when read: written back, it is no longer the hostile value. Colours are
+// any 32-bit value, "Version" only records what was read, and the date of the last on-line check
+// is a text of digits.
+TEST(SettingsRanges, EveryNumberIsBroughtIntoItsRange) {
+    IniFile defauts;
+    EcrireReglages(Reglages{}, defauts);
+    int verifies = 0;
+    for (const std::string& section : defauts.Sections()) {
+        for (const std::string& cle : defauts.Keys(section)) {
+            const std::string valeur = defauts.GetString(section, cle);
+            const bool nombre = !valeur.empty() && valeur.find_first_not_of("-0123456789") == std::string::npos;
+            const bool libre = cle.find("Col") != std::string::npos || cle == "Version" || cle == "DateLastTXOnline";
+            if (!nombre || libre) continue;
+            for (const std::int32_t extreme : {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()}) {
+                SCOPED_TRACE("[" + section + "] " + cle + "=" + std::to_string(extreme));
+                IniFile ini = defauts;
+                ini.SetInt(section, cle, extreme);
+                Reglages r;
+                LireReglages(ini, r);
+                IniFile relu;
+                EcrireReglages(r, relu);
+                // A boolean comes back as 0 or 1, a number within its range.
+                EXPECT_NE(relu.GetString(section, cle), std::to_string(extreme));
+                ++verifies;
+            }
+        }
+    }
+    EXPECT_GT(verifies, 100);
 }
 
 }  // namespace

@@ -105,6 +105,25 @@ TEST(TuningLibrary, BadLinesAreSkipped) {
     EXPECT_TRUE(TuningLibrary(path).Load(9).empty()) << "only 4 to 7 strings";
 }
 
+// A library grown to 100,000 lines: each section gives its first entries up to the cap and says it
+// was cut; a section under the cap is read whole and is not reported.
+TEST(TuningLibrary, LongSectionsAreCutAtTheCap) {
+    DossierTemporaire dossier;
+    std::string text = "[Tunings 6]\n";
+    for (int i = 0; i < 99000; ++i) text += "T" + std::to_string(i) + "=40,45,50,55,59,64\n";
+    text += "[Tunings 4]\n";
+    for (int i = 0; i < 997; ++i) text += "B" + std::to_string(i) + "=28,33,38,43\n";
+    const TuningLibrary lib(dossier.Ecrire("Tunings.dat", text));
+    bool truncated = false;
+    const auto rows = lib.Load(6, &truncated);
+    EXPECT_TRUE(truncated);
+    ASSERT_EQ(rows.size(), static_cast<size_t>(MaxTuningsPerSection));
+    EXPECT_EQ(rows.front().name, "T0");
+    EXPECT_EQ(rows.back().name, "T" + std::to_string(MaxTuningsPerSection - 1));
+    EXPECT_EQ(lib.Load(4, &truncated).size(), 997u);
+    EXPECT_FALSE(truncated);
+}
+
 TEST(TuningLibrary, MissingFileOrSectionGivesAnEmptyList) {
     DossierTemporaire dossier;
     EXPECT_TRUE(TuningLibrary(dossier.Chemin("none.dat")).Load(6).empty());

@@ -2,6 +2,7 @@
 
 #include <QColor>
 
+#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -82,6 +83,28 @@ TEST(QtCanvas, PixelRulesOfTheOldPlatform) {
              c.polygon(points);
          },
          {"........", ".#####..", ".#####..", ".#####..", ".#####..", "........"}},
+        // Coordinates from a damaged setting or a runaway layout: only what falls on the canvas is
+        // drawn, without overflow and without walking the pixels that cannot show.
+        {"a line across the whole int range draws its visible row",
+         [](Canvas& c) { c.line({INT_MIN, 2}, {INT_MAX, 2}); },
+         {"........", "........", "########", "........", "........", "........"}},
+        {"a diagonal from far away keeps its slope on the canvas",
+         [](Canvas& c) { c.line({-1000000, -1000000}, {1000000, 1000000}); },
+         {"#.......", ".#......", "..#.....", "...#....", "....#...", ".....#.."}},
+        {"a line that passes beside the canvas draws nothing",
+         [](Canvas& c) { c.line({INT_MIN, INT_MIN}, {INT_MIN + 5, INT_MAX}); },
+         {"........", "........", "........", "........", "........", "........"}},
+        {"a rectangle over the whole int range fills the canvas",
+         [](Canvas& c) { c.rectangle({INT_MIN, INT_MIN, INT_MAX, INT_MAX}); },
+         {"########", "########", "########", "########", "########", "########"}},
+        {"curves of absurd size are left out",
+         [](Canvas& c) {
+             c.ellipse({INT_MIN, INT_MIN, INT_MAX, INT_MAX});
+             c.arc({-2000000000, 0, 2000000000, 4}, 0, 180);
+             const Point points[] = {{INT_MIN, 0}, {INT_MAX, 0}, {0, INT_MAX}};
+             c.polygon(points);
+         },
+         {"........", "........", "........", "........", "........", "........"}},
     };
     for (const PixelCase& test : cases) {
         QtCanvas canvas(8, 6);

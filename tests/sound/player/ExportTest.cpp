@@ -122,6 +122,42 @@ TEST_F(Export, RepeatsAsTheExportSettingSays) {
     }
 }
 
+// "|: 1 2 :| 3 :| 4 5" with 4 and 5 in 3/4: the second close repeats from the open once, and the
+// song then goes on into its 3/4 measures, heard after ten measures in all.
+TEST_F(Export, ASecondRepeatCloseLetsTheSongGoOn) {
+    Mesures(5);
+    song.Mesure(1)->RenvDeb = true;
+    song.Mesure(2)->RenvFin = 1;
+    song.Mesure(3)->RenvFin = 1;
+    for (int m = 4; m <= 5; ++m) {
+        song.Mesure(m)->SignNum = 3;
+        song.Mesure(m)->CalculerDureeTicks();
+    }
+    for (int m = 1; m <= 5; ++m) Note(m, 1, 1, m);
+    Exporter();
+    // 1 2 1 2 3 1 2 3 in 4/4, then 4 5 in 3/4.
+    EXPECT_EQ(Metas(0, 0x58), (std::vector<Meta>{{0, {4, 2, 24, 8}}, {8 * 1920, {3, 2, 24, 8}}}));
+    std::vector<int> frettes;
+    for (const Msg& m : Filtre(Messages(1), 0x90, 0x9F)) frettes.push_back(m.d1 - 64);
+    EXPECT_EQ(frettes, (std::vector<int>{1, 2, 1, 2, 3, 1, 2, 3, 4, 5}));
+}
+
+// An ending that turns inclusion off before a repeat used to make the order endless: the export
+// now ends, each close jumping back once.
+TEST_F(Export, AnEndingBeforeARepeatEnds) {
+    Mesures(4);
+    song.Mesure(1)->Repet = 1;
+    song.Mesure(2)->Repet = 1;
+    song.Mesure(3)->RenvDeb = true;
+    song.Mesure(3)->RenvFin = 1;
+    song.Mesure(4)->RenvFin = 1;
+    for (int m = 1; m <= 4; ++m) Note(m, 1, 1, m);
+    Exporter();
+    std::vector<int> frettes;
+    for (const Msg& m : Filtre(Messages(1), 0x90, 0x9F)) frettes.push_back(m.d1 - 64);
+    EXPECT_EQ(frettes, (std::vector<int>{1, 3, 3, 4, 3, 4}));
+}
+
 TEST_F(Export, TheMetronomeIsNeverWritten) {
     config.Metronome = true;
     config.CountDown = true;

@@ -60,18 +60,42 @@ TEST(PlayOrder, HoldsEveryMeasureOfTheLargestSong) {
     EXPECT_EQ(IndexDansOrdre(ordre, 5000), 1);
 }
 
-// Repeats nested so that the inner one resets the outer one's count jump back for ever; the
-// order stops at its limit instead of growing without end.
-TEST(PlayOrder, EndlessNestedRepeatsAreCut) {
+// Marks that made the walk jump back for ever: an ending that turned inclusion off before a
+// repeat, a second close sharing the first one's count, repeats nested so that the inner one reset
+// the outer one. Each close now jumps back as often as its own count says, and the song goes on.
+TEST(PlayOrder, EveryCloseJumpsBackOnlyAsItsCountSays) {
+    const std::vector<CasOrdre> cas = {
+        {"an ending before a repeat", 4, {{1, 0, 0, 1}, {2, 0, 0, 1}, {3, 1, 1, 0}, {4, 0, 1, 0}}, {1, 3, 3, 4, 3, 4}},
+        {"a second close without its open", 5, {{1, 1, 0, 0}, {2, 0, 1, 0}, {3, 0, 1, 0}},
+         {1, 2, 1, 2, 3, 1, 2, 3, 4, 5}},
+        {"a close with no open at all", 3, {{2, 0, 2, 0}}, {1, 2, 1, 2, 1, 2, 3}},
+        {"nested repeats", 5, {{1, 1, 0, 0}, {2, 1, 0, 0}, {3, 0, 1, 0}, {5, 0, 1, 0}}, {1, 2, 3, 2, 3, 4, 5, 2, 3, 4, 5}},
+    };
+    for (const CasOrdre& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Banc b;
+        b.Mesures(c.mesures);
+        for (const auto& [m, deb, fin, repet] : c.signes) {
+            b.song.Mesure(m)->RenvDeb = deb;
+            b.song.Mesure(m)->RenvFin = static_cast<std::int8_t>(fin);
+            b.song.Mesure(m)->Repet = static_cast<std::int8_t>(repet);
+        }
+        bool coupe = true;
+        EXPECT_EQ(ConstruireOrdreLecture(b.song, true, &coupe), c.attendu);
+        EXPECT_FALSE(coupe);
+    }
+}
+
+// Every measure closing a repeat of 99 back to the start multiplies the order beyond any real
+// song: it stops at the limit and says it was cut.
+TEST(PlayOrder, MarksThatUnrollBeyondTheLimitAreCut) {
     Banc b;
-    b.Mesures(5);
-    b.song.Mesure(1)->RenvDeb = true;
-    b.song.Mesure(2)->RenvDeb = true;
-    b.song.Mesure(3)->RenvFin = 1;
-    b.song.Mesure(5)->RenvFin = 1;
-    const std::vector<int> ordre = ConstruireOrdreLecture(b.song, true);
-    EXPECT_EQ(ordre.size(), LimiteOrdreLecture(b.song));
-    EXPECT_EQ(ordre.size(), 10u);
+    b.Mesures(MaxMesures);
+    for (int m = 1; m <= MaxMesures; ++m) b.song.Mesure(m)->RenvFin = 99;
+    bool coupe = false;
+    const std::vector<int> ordre = ConstruireOrdreLecture(b.song, true, &coupe);
+    EXPECT_TRUE(coupe);
+    EXPECT_EQ(ordre.size(), MaxOrdreLecture);
 }
 
 // -------------------------------------------------------------------------------- playback
