@@ -12,6 +12,7 @@
 #include "files/SongFile.h"
 #include "model/Partition.h"
 #include "sound/ExportMidi.h"
+#include "sound/ImportMidi.h"
 #include "sound/RenduWav.h"
 
 namespace tablo {
@@ -51,6 +52,20 @@ int WriteMidi(cPartition& song, const std::string& out, const ConversionOptions&
     return 1;
 }
 
+// A MIDI file is read by the quick importation of every track with the default options; what it
+// could not place as the file had it is told on `err`, and is no failure.
+int ReadMidi(const std::string& in, cPartition& song, const ConversionOptions&, std::ostream& err) {
+    ImportMidi file;
+    if (!file.Ouvrir(in)) {
+        err << TexteOuCle("Dlg-Erreur") << ": " << in << ": " << Remplacer(TexteOuCle(file.CleErreur()), file.ValeurErreur())
+            << "\n";
+        return 1;
+    }
+    const std::string report = TexteBilan(file.ImportRapide(song, {}));
+    if (!report.empty()) err << in << ": " << report << "\n";
+    return 0;
+}
+
 int WriteWave(cPartition& song, const std::string& out, const ConversionOptions& options, std::ostream& err) {
     std::string erreur;
     if (Fichier_Export_WAV(song, out, ReglagesSansFenetre(options.base), erreur)) return 0;
@@ -63,7 +78,7 @@ constexpr FileFormat kFormats[] = {
     {".tx4", "application/x-tablomatic-song", "song (version 4.06)", ReadSong, WriteSong},
     {".tx3", "application/x-tablomatic-song", "song (version 3.00)", ReadSong, WriteSongVersion3},
     {".txp", "application/x-tablomatic-song", "song of an earlier version", ReadSong, nullptr},
-    {".mid", "audio/midi", "standard MIDI file", nullptr, WriteMidi},
+    {".mid", "audio/midi", "standard MIDI file", ReadMidi, WriteMidi},
     {".wav", "audio/x-wav", "played through the built-in synthesizer", nullptr, WriteWave},
     {".png", "image/png", "the score drawn as an image", nullptr, WriteImageFile, true},
 };
