@@ -79,6 +79,7 @@ constexpr SlotMessage kMessages[] = {
     {"DLG_IMPM_000", 18, "MidiImp-NotesOctave"},
     {"DLG_IMPM_000", 19, "MidiImp-NotesHorsLimites"},
     {"DLG_IMPM_000", 20, "MidiImp-FichierTropGrand"},
+    {"DLG_IMPM_000", 35, "MidiImp-NotesImportees"},
     {"DLG_EXPM_000", 1, "MidiExp-ExportationMIDI"},
     {"DLG_EXPM_000", 2, "MidiExp-EcritureFichierImpossibleEnregAb"},
     {"DLG_IMPA_000", 2, "ASCIIImp-AccesFicImpossibleImportationAb"},

@@ -462,6 +462,15 @@ bool ImportMidi::LireListe() {
             std::string texte(nom.begin(), nom.end());
             if (!nomme || texte.empty()) texte = songContext().trackWord() + " " + std::to_string(p);
             ListePistes.push_back({TronquerTexte(texte, CapaciteNomPiste), p, 0, true});
+            // Files name their drum tracks in every way; channel 10 says it for all of them.
+            bool notes = false, batterie = true;
+            TimedMidiMessage m;
+            while (smf_.ReadSMF(p, m)) {
+                if ((m.Status & 0xF0) != 0x90) continue;
+                notes = true;
+                batterie = batterie && (m.Status & 0x0F) == CanalBatterie - 1;
+            }
+            ListePistes.back().Percussions = notes && batterie;
         }
     } else {
         std::array<bool, NbCanaux + 1> vu{};
@@ -472,7 +481,7 @@ bool ImportMidi::LireListe() {
             const int canal = (m.Status & 0x0F) + 1;
             if (vu[static_cast<size_t>(canal)]) continue;
             vu[static_cast<size_t>(canal)] = true;
-            ListePistes.push_back({songContext().trackWord() + " " + std::to_string(canal), 0, canal, true});
+            ListePistes.push_back({songContext().trackWord() + " " + std::to_string(canal), 0, canal, true, canal == CanalBatterie});
         }
     }
     smf_.RewindSMF();
@@ -645,11 +654,11 @@ BilanImport ImportMidi::ImporterCochees(cPartition& song, const OptionsImportMid
     return bilan;
 }
 
-void ReglerInstrument(cPartition& song, cPiste& t, const std::string& nom, bool deuxCanaux) {
-    const std::string n = Majuscules(nom);
-    t.Nom = TronquerTexte(nom, CapaciteNomPiste);
+void ReglerInstrument(cPartition& song, cPiste& t, const EntreeMidi& entree, bool deuxCanaux) {
+    const std::string n = Majuscules(entree.Nom);
+    t.Nom = TronquerTexte(entree.Nom, CapaciteNomPiste);
     t.Port = 1;
-    if (n.find("DRUM") != std::string::npos || n.find("PERCU") != std::string::npos ||
+    if (entree.Percussions || n.find("DRUM") != std::string::npos || n.find("PERCU") != std::string::npos ||
         n.find("BATT") != std::string::npos) {
         t.Batterie = true;
         t.Canal = t.CanalE = CanalBatterie;
@@ -705,7 +714,7 @@ BilanImport ImportMidi::ImportRapide(cPartition& song, const OptionsImportMidi& 
             continue;
         }
         if (!premiere) song.ReinitialiserPiste(t, false);
-        ReglerInstrument(song, *t, e.Nom, options.DeuxCanaux);
+        ReglerInstrument(song, *t, e, options.DeuxCanaux);
         song.Curseur.Piste = t->Numero;
         const BilanImport b = ConvertirPiste(song, t->Numero, {static_cast<int>(i)}, options);
         bilan += b;
@@ -747,6 +756,12 @@ std::string TexteBilan(const BilanImport& bilan) {
     ajouter("MidiImp-NotesEcartees", bilan.NotesEcartees);
     ajouter("MidiImp-NotesOctave", bilan.NotesOctave);
     ajouter("MidiImp-NotesHorsLimites", bilan.NotesHorsLimites);
+    if (!texte.empty()) {
+        std::string total = Translate("MidiImp-NotesImportees");
+        if (total == kTraductionIntrouvable) total = "#1 / #2";
+        texte += "\n" + Remplacer(Remplacer(total, "#1", std::to_string(bilan.NotesPlacees)), "#2",
+                                  std::to_string(bilan.NotesLues));
+    }
     return texte;
 }
 

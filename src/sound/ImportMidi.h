@@ -26,6 +26,7 @@ struct EntreeMidi {
     int PisteFichier = 0;
     int Canal = 0;        // 1..16 for a format-0 file, 0 otherwise
     bool Cochee = true;
+    bool Percussions = false;  // every note on channel 10, the General MIDI drum channel
 };
 
 struct OptionsImportMidi {
@@ -110,8 +111,8 @@ private:
 };
 
 // The instrument a quick importation gives a track, from its entry's name: drums, bass, banjo,
-// or the new-track defaults.
-void ReglerInstrument(cPartition& song, cPiste& t, const std::string& nom, bool deuxCanaux);
+// or the new-track defaults. An entry whose notes all sound on channel 10 is a drum track too.
+void ReglerInstrument(cPartition& song, cPiste& t, const EntreeMidi& entree, bool deuxCanaux);
 
 // One line for the user about notes that were not placed as the file had them; empty when all were.
 std::string TexteBilan(const BilanImport& bilan);

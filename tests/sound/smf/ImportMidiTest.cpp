@@ -328,7 +328,9 @@ TEST(ImportMidi, FormatZeroChannelsBecomeTracks) {
     const auto r = Import(MakeFile(0, 480, 1, {{0, 0, 60, 480, 100, 1}, {0, 0, 36, 480, 100, 10}, {0, 480, 64, 480, 100, 1}}));
     ASSERT_EQ(r->song.NbPistes(), 2);
     EXPECT_EQ(Sounding(r->song, 1), (std::vector<std::pair<double, int>>{{0, 60}, {480, 64}}));
-    EXPECT_EQ(Sounding(r->song, 2).size(), 1u);
+    EXPECT_EQ(Sounding(r->song, 2), (std::vector<std::pair<double, int>>{{0, 36}}));
+    EXPECT_TRUE(r->song.Piste(2)->Batterie) << "channel 10 is the drum kit, whatever the name";
+    EXPECT_EQ(r->song.Piste(2)->Canal, 10);
 }
 
 TEST(ImportMidi, FirstControllersSetTheChannelAndLaterOnesBecomeMixChanges) {
