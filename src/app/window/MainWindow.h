@@ -17,6 +17,8 @@ class QToolButton;
 
 namespace tablo {
 
+class TFMIDIImport;
+
 class CommandActions;
 class QtMeasureDialogs;
 struct TrackDialogContext;
@@ -60,6 +62,7 @@ public:
     std::string chooseSaveFile(FileKind kind, const std::string& suggested) override;
     bool writeImage(const cPartition& song, const std::string& path) override;
     void windowCommand(const Command& command) override;
+    void openMidiImport(const std::string& path) override;
     MeasureDialogs* measureDialogs() override;
     std::string baseFolder() override;
     void putOnClipboard(const std::vector<std::uint8_t>& bytes, const std::string& text) override;
@@ -97,6 +100,8 @@ private:
     void switchLanguage(const std::string& name);
     void applyTexts();
     void showAbout();
+    // The MIDI import window, made on first use; it stays until the main window closes.
+    TFMIDIImport& midiImport();
 
     Session& session_;
     std::unique_ptr<SongDocument> doc_;
@@ -113,6 +118,7 @@ private:
     std::unique_ptr<CommandActions> commands_;
     std::unique_ptr<MainMenus> menus_;
     std::unique_ptr<QtMeasureDialogs> measureDialogs_;
+    TFMIDIImport* midiImport_ = nullptr;  // owned by this window
     std::unique_ptr<QtEditDialogs> editDialogs_;
     bool forgetToolbars_ = false;                // "reset positions": the next start uses the defaults
 };
