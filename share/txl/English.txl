@@ -508,23 +508,43 @@ DLG_IMPA_000
 "ASCII Tablature Import"
 "The file cannot be read. The import has been cancelled."
 
-// DLG_IMPM_000 : slot 1 window caption; slots 10-15 progress and error messages of the MIDI import (slot 15 takes the file format in place of %s)
+// DLG_IMPM_000 : slot 1 window caption; slots 2-9 the window's buttons; slots 10-15 progress and error messages of the MIDI import (slot 15 takes the file format in place of %s); slot 16 no track ticked; slots 17-19 what became of notes that were not placed as the file had them (#1 the count); slot 20 a file too large; slots 21-22 the two ways to import; slots 23-25 the three steps; slots 26-27 the grid labels; slots 28-29 the options; slots 30-33 the grid values; slot 34 the track list label; slot 35 the notes imported (#1 of #2)
 DLG_IMPM_000
 "MIDI Import"
--
--
--
--
--
--
--
--
+"Open another file..."
+"Tick all"
+"Untick all"
+"Play the selected tracks"
+"Stop"
+"Import !"
+"Hide Window"
+"Show Window"
 "Looking for tracks..."
 "Not specified"
 "Reading track"
 "Building the score..."
 "Choosing the best fingering..."
 "MIDI files of format %s cannot be imported: only formats 0 and 1 are supported."
+"Tick at least one track to import."
+"#1 note(s) dropped: more notes at once than the track has strings to play them."
+"#1 note(s) moved by octaves into the instrument's range."
+"#1 note(s) left out: the song cannot hold more bars or beats."
+"This MIDI file holds too many events to be imported."
+"Quick importation"
+"Step by step"
+"1. Title, tempo and time signatures"
+"2. Add a track"
+"3. Import the ticked tracks onto the current track"
+"Positions rounded to:"
+"Durations rounded to:"
+"Transpose to the lower octave"
+"Use 2 channels per track"
+"Half note"
+"Quarter note"
+"Eighth note"
+"Sixteenth note"
+"Tracks of the MIDI file:"
+"#1 of #2 notes imported."
 
 // DLG_INSTR_000 : slot 1 window caption; the window's other slots follow when it is written
 DLG_INSTR_000

@@ -509,23 +509,43 @@ DLG_IMPA_000
 "Importation de tablature ASCII"
 "Impossible de lire le fichier. L'importation est annulée."
 
-// DLG_IMPM_000 : slot 1 window caption; slots 10-15 progress and error messages of the MIDI import (slot 15 takes the file format in place of %s)
+// DLG_IMPM_000 : slot 1 window caption; slots 2-9 the window's buttons; slots 10-15 progress and error messages of the MIDI import (slot 15 takes the file format in place of %s); slot 16 no track ticked; slots 17-19 what became of notes that were not placed as the file had them (#1 the count); slot 20 a file too large; slots 21-22 the two ways to import; slots 23-25 the three steps; slots 26-27 the grid labels; slots 28-29 the options; slots 30-33 the grid values; slot 34 the track list label; slot 35 the notes imported (#1 of #2)
 DLG_IMPM_000
 "Importation MIDI"
--
--
--
--
--
--
--
--
+"Ouvrir un autre fichier..."
+"Tout cocher"
+"Tout décocher"
+"Écouter les pistes cochées"
+"Arrêter"
+"Importer !"
+"Réduire la fenêtre"
+"Agrandir la fenêtre"
 "Recherche des pistes..."
 "Non précisé"
 "Lecture de la piste"
 "Création de la partition..."
 "Optimisation du placement des doigts..."
 "Les fichiers MIDI au format %s ne peuvent pas être importés : seuls les formats 0 et 1 sont pris en charge."
+"Cochez au moins une piste à importer."
+"#1 note(s) abandonnée(s) : plus de notes simultanées que de cordes pour les jouer."
+"#1 note(s) transposée(s) d'une ou plusieurs octaves pour tenir sur l'instrument."
+"#1 note(s) laissée(s) de côté : la partition ne peut pas contenir plus de mesures ou de temps."
+"Ce fichier MIDI contient trop d'événements pour être importé."
+"Importation rapide"
+"Pas à pas"
+"1. Titre, tempo et chiffrages"
+"2. Ajouter une piste"
+"3. Importer les pistes cochées sur la piste courante"
+"Arrondir les positions à la :"
+"Arrondir les durées à la :"
+"Transposer à l'octave inférieure"
+"Utiliser 2 canaux par piste"
+"Blanche"
+"Noire"
+"Croche"
+"Double croche"
+"Pistes du fichier MIDI :"
+"#1 notes importées sur #2."
 
 // DLG_INSTR_000 : slot 1 window caption; the window's other slots follow when it is written
 DLG_INSTR_000

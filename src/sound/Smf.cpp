@@ -1,6 +1,7 @@
 #include "sound/Smf.h"
 
 #include <cstring>
+#include <filesystem>
 #include <limits>
 
 #include "files/AtomicFile.h"
@@ -63,6 +64,8 @@ private:
 
 void SmfFile::Reset() {
     mode_ = Mode::Closed;
+    tropGrand_ = false;
+    evenements_ = 0;
     path_.clear();
     format_ = 1;
     division_ = 480;
@@ -88,6 +91,13 @@ bool SmfFile::OpenSMF(const std::string& path, char mode, int format) {
         return true;
     }
     if (mode != 'r') return Fail("unknown opening mode");
+    std::error_code ec;
+    const std::uintmax_t taille = std::filesystem::file_size(path, ec);
+    if (!ec && taille > MaxOctets) {
+        Fail("MIDI file too large");
+        tropGrand_ = true;
+        return false;
+    }
     std::vector<std::uint8_t> bytes;
     if (!LireFichier(path, bytes)) return Fail("cannot read " + path);
     return OpenBytes(bytes);
@@ -96,6 +106,11 @@ bool SmfFile::OpenSMF(const std::string& path, char mode, int format) {
 bool SmfFile::OpenBytes(const std::vector<std::uint8_t>& bytes) {
     Reset();
     error_.clear();
+    if (bytes.size() > MaxOctets) {
+        Fail("MIDI file too large");
+        tropGrand_ = true;
+        return false;
+    }
     if (!Parse(bytes)) return false;
     mode_ = Mode::Reading;
     return true;
@@ -154,6 +169,11 @@ bool SmfFile::ParseTrack(const std::uint8_t* data, size_t size, Track& track) {
         if (!r.Vlq(delta, why)) return Fail(why + where);
         time += delta;
         if (time > std::numeric_limits<std::int32_t>::max()) return Fail("track too long" + where);
+        if (++evenements_ > MaxEvenements) {
+            Fail("more than " + std::to_string(MaxEvenements) + " events");
+            tropGrand_ = true;
+            return false;
+        }
         std::uint8_t status;
         if (!r.Peek(status)) return Fail("truncated event" + where);
         if (status & 0x80) {

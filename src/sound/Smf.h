@@ -14,6 +14,11 @@ namespace tablo {
 // on closing. Reading refuses a damaged file at opening, so reading its events never fails.
 class SmfFile {
 public:
+    // Reading refuses a file with more channel and meta events than this, or a larger file, so
+    // that a damaged or hostile file cannot make it allocate without bound.
+    static constexpr size_t MaxEvenements = 2'000'000;
+    static constexpr std::uintmax_t MaxOctets = 64u << 20;
+
     // Opens `path` for reading (mode 'r'; `format` is ignored) or writing (mode 'w' with format 0
     // or 1). False with Error() set on failure.
     bool OpenSMF(const std::string& path, char mode, int format = 1);
@@ -26,6 +31,8 @@ public:
     int Format() const { return format_; }
     int TrackCount() const { return static_cast<int>(tracks_.size()); }
     const std::string& Error() const { return error_; }
+    // Whether the last opening was refused for passing MaxEvenements or MaxOctets.
+    bool TropGrand() const { return tropGrand_; }
 
     // Ticks per quarter note: 1 to 32767 (a time-code division is not supported).
     bool SetSMFResolution(int ticksPerQuarter);
@@ -86,6 +93,8 @@ private:
     Mode mode_ = Mode::Closed;
     std::string path_;
     std::string error_;
+    bool tropGrand_ = false;
+    size_t evenements_ = 0;
     int format_ = 1;
     int division_ = 480;
     std::vector<Track> tracks_;

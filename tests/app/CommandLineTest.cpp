@@ -10,6 +10,9 @@
 #include "app/CommandLine.h"
 #include "app/Version.h"
 #include "files/AtomicFile.h"
+#include "files/SongFile.h"
+#include "model/Partition.h"
+#include "sound/Smf.h"
 #include "support/TempFolder.h"
 
 namespace tablo {
@@ -196,15 +199,48 @@ TEST(CommandLine, ConvertWritesTheSongAndReportsErrors) {
     ASSERT_TRUE(LireFichier(Fixture("every-effect.tx4"), b));
     EXPECT_EQ(a, b);
 
-    const std::string texte = temporaire.Ecrire("not-a-song.mid", std::string("MThd\0\0\0\6", 8));
+    const std::string texte = temporaire.Ecrire("not-a-song.tx4", std::string("MThd\0\0\0\6", 8));
     const Sortie incorrect = Executer({"-o", sortie, texte});
     EXPECT_EQ(incorrect.statut, 1);
     EXPECT_NE(incorrect.err.find("Fichier-Incorrect"), std::string::npos);
+
+    const std::string tronque = temporaire.Ecrire("truncated.mid", std::string("MThd\0\0\0\6", 8));
+    const Sortie midiIncorrect = Executer({"-o", sortie, tronque});
+    EXPECT_EQ(midiIncorrect.statut, 1);
+    EXPECT_NE(midiIncorrect.err.find("Fichier-MIDINonReconnu"), std::string::npos) << midiIncorrect.err;
 
     const Sortie absent = Executer({"--dump", (dossier / "absent.tx4").string()});
     EXPECT_EQ(absent.statut, 1);
     EXPECT_NE(absent.err.find("Fichier-AccesImpossible"), std::string::npos);
 
+}
+
+// A MIDI file in is imported whole; what could not be placed is told on standard error, and a
+// format the import does not take is refused.
+TEST(CommandLine, MidiInputIsImportedAndItsLossesReported) {
+    const test::DossierTemporaire temporaire;
+    SmfFile f;
+    ASSERT_TRUE(f.OpenSMF(temporaire.Chemin("in.mid"), 'w', 1));
+    f.WriteMetaEvent(1, 0x03, std::string_view("Lead"), 0);
+    for (int key : {40, 45, 50, 55, 59, 64, 67, 72}) f.WriteSMF(1, {0, 0x90, static_cast<std::uint8_t>(key), 100, 0});
+    f.WriteSMF(1, {1920, 0x80, 40, 0, 0});
+    ASSERT_TRUE(f.CloseSMF());
+
+    const std::string sortie = temporaire.Chemin("out.tx4");
+    const Sortie s = Executer({"-o", sortie, temporaire.Chemin("in.mid")});
+    ASSERT_EQ(s.statut, 0) << s.err;
+    EXPECT_NE(s.err.find("MidiImp-NotesEcartees"), std::string::npos) << s.err;
+    cPartition song;
+    ASSERT_TRUE(OuvrirPartition(sortie, song).ok);
+    EXPECT_EQ(song.Piste(1)->Nom, "Lead");
+    int notes = 0;
+    for (const cNote& n : song.Cellule(1, 1)->Accord(1)->Notes) notes += n.Genre == NoteNormale;
+    EXPECT_EQ(notes, 6);
+
+    const std::string format2 = temporaire.Ecrire("format2.mid", std::string("MThd\0\0\0\6\0\2\0\1\0\140MTrk\0\0\0\4\0\377\57\0", 26));
+    const Sortie refuse = Executer({"-o", sortie, format2});
+    EXPECT_EQ(refuse.statut, 1);
+    EXPECT_NE(refuse.err.find("MidiImp-FormatMIDINonReconnu"), std::string::npos) << refuse.err;
 }
 
 // Every committed song (test fixtures of every version, the examples) has its dump beside it as

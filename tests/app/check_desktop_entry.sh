@@ -12,7 +12,11 @@ value() { sed -n "s/^$1=//p" "$entry"; }
 [ -f "$dir/icons/hicolor/scalable/apps/tablomatic.svg" ] || { echo "no scalable icon named tablomatic"; exit 1; }
 IFS=';' read -ra types <<<"$(value MimeType)"
 [ "${#types[@]}" -gt 0 ] || { echo "no MimeType"; exit 1; }
+# Our own types are declared by our file; the others (a MIDI file) belong to the system's database.
+system_types=/usr/share/mime/packages/freedesktop.org.xml
 for t in "${types[@]}"; do
-  grep -q "<mime-type type=\"$t\">" "$dir/tablomatic.xml" || { echo "$t is not declared in tablomatic.xml"; exit 1; }
+  if grep -q "<mime-type type=\"$t\">" "$dir/tablomatic.xml"; then continue; fi
+  if [[ "$t" != application/x-tablomatic* && ( ! -f "$system_types" || $(grep -c "<mime-type type=\"$t\">" "$system_types") -gt 0 ) ]]; then continue; fi
+  echo "$t is declared neither in tablomatic.xml nor by the system"; exit 1
 done
 echo "1 passed, 0 failed"

@@ -26,6 +26,8 @@ public:
     virtual std::string chooseSaveFile(FileKind /*kind*/, const std::string& /*suggested*/) { return {}; }
     // Draws the score into an image file; false when it could not be written.
     virtual bool writeImage(const cPartition& /*song*/, const std::string& /*path*/) { return false; }
+    // Opens the MIDI import window on a file (a MIDI file chosen to be opened as a song).
+    virtual void openMidiImport(const std::string& /*path*/) {}
     // A command only the window can carry out (toolbars, panels, the about box, closing).
     virtual void windowCommand(const Command& /*command*/) {}
 

@@ -63,7 +63,7 @@ constexpr Command kFichier[] = {
     row("Fichier_Enregistrer", L::Fichier, "&Save", "Save", "Ctrl+S", 0, F::File, FileSave),
     row("Fichier_EnregistrerSous", L::Fichier, "Save &As...", "", "Shift+Ctrl+S", 0, F::File, FileSaveAs),
     row("Fichier_Proprietes", L::Fichier, "&Information...", "Score Information", "F5", 0, F::Bar, SongInformation),
-    row("Fichier_Import_MIDI", L::Fichier, "&MIDI...", "", "", 0, F::Unbuilt),
+    row("Fichier_Import_MIDI", L::Fichier, "&MIDI...", "", "", 0, F::Window, WindowMidiImport, S),
     row("Fichier_Import_ASCII", L::Fichier, "&ASCII Tab...", "", "", 0, F::Unbuilt),
     row("Fichier_Export_MIDI", L::Fichier, "&MIDI...", "", "", 0, F::File, FileExportMidi, S),
     row("Fichier_Export_TX220", L::Fichier, "Tablomatic 3.0 format...", "", "", 0, F::File, FileExportTx3),

@@ -145,9 +145,18 @@ bool newSongCommand(SongDocument& doc, CommandHost& host) {
     return true;
 }
 
+// A MIDI file is not a song: choosing one opens the import window on it instead.
+bool isMidiFile(const std::string& path) {
+    return fs::path(path).extension() == ".mid" || fs::path(path).extension() == ".MID";
+}
+
 bool openSongCommand(SongDocument& doc, CommandHost& host) {
     if (!DemanderEnregistrement(doc, host)) return false;
     const std::string path = host.chooseOpenFile(reglages().Config.Repertoire);
+    if (!path.empty() && isMidiFile(path)) {
+        host.openMidiImport(path);
+        return true;
+    }
     return !path.empty() && openPath(doc, path);
 }
 

@@ -32,6 +32,7 @@ bool confirmOverwrite(const std::string& path);
 // The file commands. Each answers whether it did what it was asked (false on Cancel or failure,
 // the failure reported to the user).
 bool newSongCommand(SongDocument& doc, CommandHost& host);
+bool isMidiFile(const std::string& path);
 bool openSongCommand(SongDocument& doc, CommandHost& host);
 // A recent-files entry: the file must still exist; then as Open without its dialog.
 bool openRecentCommand(SongDocument& doc, CommandHost& host, const std::string& path);

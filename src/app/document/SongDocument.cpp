@@ -51,6 +51,13 @@ void SongDocument::newSong() {
     replaceSong(std::move(fresh));
 }
 
+void SongDocument::replaceWithImported(std::unique_ptr<cPartition> song) {
+    openedPath_.clear();
+    replaceSong(std::move(song));
+    song_->Modifier();
+    notifyStatus();
+}
+
 ResultatFichier SongDocument::open(const std::string& path) {
     auto fresh = std::make_unique<cPartition>();
     const ResultatFichier r = OuvrirPartition(path, *fresh);

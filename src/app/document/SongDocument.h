@@ -89,6 +89,8 @@ public:
     // --- the song as a whole ---
     // A new empty song, with a fresh undo store.
     void newSong();
+    // A song built by an import replaces the current one: unnamed, changed, with a fresh undo store.
+    void replaceWithImported(std::unique_ptr<cPartition> song);
     // Reads a file into a fresh song; on success it replaces the current one (cursor home, lyrics
     // laid out, a fresh undo store). On failure the current song stays as it was.
     ResultatFichier open(const std::string& path);

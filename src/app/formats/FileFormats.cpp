@@ -17,6 +17,7 @@
 #include "model/edit/Lyrics.h"
 #include "sound/ExportMidi.h"
 #include "sound/OrdreLecture.h"
+#include "sound/ImportMidi.h"
 #include "sound/RenduWav.h"
 
 namespace tablo {
@@ -65,6 +66,20 @@ int WriteMidi(cPartition& song, const std::string& out, const ConversionOptions&
     return 1;
 }
 
+// A MIDI file is read by the quick importation of every track with the default options; what it
+// could not place as the file had it is told on `err`, and is no failure.
+int ReadMidi(const std::string& in, cPartition& song, const ConversionOptions&, std::ostream& err) {
+    ImportMidi file;
+    if (!file.Ouvrir(in)) {
+        err << TexteOuCle("Dlg-Erreur") << ": " << in << ": " << Remplacer(TexteOuCle(file.CleErreur()), file.ValeurErreur())
+            << "\n";
+        return 1;
+    }
+    const std::string report = TexteBilan(file.ImportRapide(song, {}));
+    if (!report.empty()) err << in << ": " << report << "\n";
+    return 0;
+}
+
 int WriteWave(cPartition& song, const std::string& out, const ConversionOptions& options, std::ostream& err) {
     const cConfig config = ReglagesSansFenetre(options.base);
     SignalerOrdreCoupe(song, config.ExportRepeats, out, err);
@@ -87,7 +102,7 @@ constexpr FileFormat kFormats[] = {
     {".tx4", "application/x-tablomatic-song", "song (version 4.06)", ReadSong, WriteSong},
     {".tx3", "application/x-tablomatic-song", "song (version 3.00)", ReadSong, WriteSongVersion3},
     {".txp", "application/x-tablomatic-song", "song of an earlier version", ReadSong, nullptr},
-    {".mid", "audio/midi", "standard MIDI file", nullptr, WriteMidi},
+    {".mid", "audio/midi", "standard MIDI file", ReadMidi, WriteMidi},
     {".wav", "audio/x-wav", "played through the built-in synthesizer", nullptr, WriteWave},
     {".png", "image/png", "the score drawn as an image", nullptr, WriteImageFile, true},
     {".musicxml", "application/vnd.recordare.musicxml+xml", "MusicXML score, for notation programs", nullptr, WriteMusicXmlFile},

@@ -28,6 +28,7 @@
 #include "app/commands/FileCommands.h"
 #include "app/dialogs/FormDialog.h"
 #include "app/dialogs/MeasureDialogsQt.h"
+#include "app/dialogs/MidiImportWindow.h"
 #include "app/dialogs/QtEditDialogs.h"
 #include "app/dialogs/SpeedTrainerDialog.h"
 #include "app/window/CommandActions.h"
@@ -499,7 +500,49 @@ void MainWindow::windowCommand(const Command& c) {
     case WindowSwapPanels: swapPanels(); break;
     case WindowAbout: showAbout(); break;
     case WindowSpeedTrainer: runSpeedTrainer(); break;
+    case WindowMidiImport: openMidiImport({}); break;
     }
+}
+
+TFMIDIImport& MainWindow::midiImport() {
+    if (midiImport_) return *midiImport_;
+    MidiImportHost host;
+    host.chooseFile = [this] {
+        const QString filtre = Texte("Fichier-MIDI") + " (*.mid *.MID);;" + Texte("Fichier-TousLesFichiers") + " (*)";
+        const QString chemin = QFileDialog::getOpenFileName(midiImport_, QString(),
+                                                            QString::fromStdString(reglages().Config.Repertoire), filtre);
+        return chemin.toStdString();
+    };
+    host.mayCloseSong = [this] { return DemanderEnregistrement(*doc_, *this); };
+    host.play = [this](int tempo, const std::vector<MessagePreview>& messages) {
+        doc_->stopPlayback();
+        playPreview(tempo, messages);
+    };
+    host.stop = [this] {
+        doc_->stopPlayback();
+        playback_->player().ArreterPreview(doc_->song(), doc_->song().Curseur.Piste);
+    };
+    host.addTrack = [this] { commands_->action("Track_Insert")->trigger(); };
+    midiImport_ = ParentOwned<TFMIDIImport>(this, *doc_, std::move(host));
+    return *midiImport_;
+}
+
+// With no path the file is chosen first; an open window is only brought forward.
+void MainWindow::openMidiImport(const std::string& path) {
+    TFMIDIImport& fenetre = midiImport();
+    if (path.empty() && fenetre.isVisible()) {
+        fenetre.raise();
+        fenetre.activateWindow();
+        return;
+    }
+    std::string chemin = path;
+    if (chemin.empty()) {
+        const QString filtre = Texte("Fichier-MIDI") + " (*.mid *.MID);;" + Texte("Fichier-TousLesFichiers") + " (*)";
+        chemin = QFileDialog::getOpenFileName(this, QString(), QString::fromStdString(reglages().Config.Repertoire), filtre)
+                     .toStdString();
+        activateWindow();
+    }
+    if (!chemin.empty()) fenetre.OuvrirFichier(chemin);
 }
 
 void MainWindow::swapPanels() {
@@ -525,7 +568,7 @@ QString MainWindow::saveDialogTitle(FileKind kind) const {
 
 std::string MainWindow::chooseOpenFile(const std::string& folder) {
     const QString filtre = Texte("Fichier-Tablomatic") + " (*.tx4 *.tx3 *.txp *.TX4 *.TX3 *.TXP);;" +
-                           Texte("Fichier-TousLesFichiers") + " (*)";
+                           Texte("Fichier-MIDI") + " (*.mid *.MID);;" + Texte("Fichier-TousLesFichiers") + " (*)";
     const QString depart = QString::fromStdString(saveDialogStart({}, folder, QDir::homePath().toStdString()));
     QString titre = commands_->action("Fichier_Ouvrir")->text().remove('&');
     if (titre.endsWith("...")) titre.chop(3);
@@ -624,7 +667,10 @@ void MainWindow::applyTexts() {
 // ---------------------------------------------------------------- life cycle
 
 void MainWindow::PremiereActivation(const std::string& fichier, const std::function<bool()>& interrompue) {
-    tablo::PremiereActivation(*doc_, session_, fichier, interrompue);
+    // A MIDI file named on the command line opens the import window over a new song.
+    const bool midi = isMidiFile(fichier);
+    tablo::PremiereActivation(*doc_, session_, midi ? std::string() : fichier, interrompue);
+    if (midi) openMidiImport(fichier);
     if (!doc_->song().CheminFichier.empty()) addRecentFile(reglages().Config.MRUFiles, doc_->song().CheminFichier);
     songReplaced();
     RegleHauteurPanneauBas(false);

@@ -18,6 +18,8 @@ class QToolButton;
 
 namespace tablo {
 
+class TFMIDIImport;
+
 class CommandActions;
 class QtMeasureDialogs;
 struct TrackDialogContext;
@@ -62,6 +64,7 @@ public:
     std::string chooseSaveFile(FileKind kind, const std::string& suggested) override;
     bool writeImage(const cPartition& song, const std::string& path) override;
     void windowCommand(const Command& command) override;
+    void openMidiImport(const std::string& path) override;
     MeasureDialogs* measureDialogs() override;
     std::string baseFolder() override;
     void putOnClipboard(const std::vector<std::uint8_t>& bytes, const std::string& text) override;
@@ -103,6 +106,8 @@ private:
     void showAbout();
     // The title of the save dialog of `kind`: the caption of the command that opens it.
     QString saveDialogTitle(FileKind kind) const;
+    // The MIDI import window, made on first use; it stays until the main window closes.
+    TFMIDIImport& midiImport();
 
     Session& session_;
     std::unique_ptr<SongDocument> doc_;
@@ -119,6 +124,7 @@ private:
     std::unique_ptr<CommandActions> commands_;
     std::unique_ptr<MainMenus> menus_;
     std::unique_ptr<QtMeasureDialogs> measureDialogs_;
+    TFMIDIImport* midiImport_ = nullptr;  // owned by this window
     std::unique_ptr<QtEditDialogs> editDialogs_;
     bool forgetToolbars_ = false;                // "reset positions": the next start uses the defaults
 };

@@ -40,6 +40,9 @@ public:
     // cursor's empty beat that QuitterTempsVide removes; {0, 0} for none), and lays them out from
     // measure 1. False when `progression` cancelled.
     bool Preparer(const Progression& progression = {}, PositionAccord ignore = {});
+    // Lays out beats that come from outside the song (an import) from measure 1, as Preparer does
+    // with the track's own.
+    void PreparerAccords(std::vector<cAccord> source);
     // The first measure whose material would not be written because the song would pass its
     // limits (MaxMesures measures, MaxAccords beats in a cell); 0 when everything fits.
     int MesureCoupee() const { return coupure_; }

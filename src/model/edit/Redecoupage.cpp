@@ -71,6 +71,16 @@ bool Redecoupage::Preparer(const Progression& progression, PositionAccord ignore
     return true;
 }
 
+void Redecoupage::PreparerAccords(std::vector<cAccord> source) {
+    cellules_.clear();
+    coupure_ = 0;
+    if (!song_.Piste(piste_)) return;
+    Distribuer(std::move(source), {});
+    NoterValeurs();
+    Lier();
+    LongueursNotes();
+}
+
 // Opens the next measure's cell; false, with the cut recorded, past the song's last possible one.
 bool Redecoupage::NouvelleCellule(double& pos) {
     const int n = static_cast<int>(cellules_.size()) + 1;
