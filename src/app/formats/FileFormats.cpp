@@ -9,6 +9,7 @@
 #include "config/IniFile.h"
 #include "config/Language.h"
 #include "config/Settings.h"
+#include "files/AtomicFile.h"
 #include "files/SongFile.h"
 #include "model/Partition.h"
 #include "sound/ExportMidi.h"
@@ -59,6 +60,47 @@ int WriteWave(cPartition& song, const std::string& out, const ConversionOptions&
     return 1;
 }
 
+int WriteAsciiTab(cPartition& song, const std::string& out, const ConversionOptions& options, std::ostream& err) {
+    if (!song.Piste(options.piste)) {
+        err << TexteOuCle("Dlg-Erreur") << ": " << out << ": no track " << options.piste << " (the song has "
+            << song.NbPistes() << ")\n";
+        return 1;
+    }
+    const int colonnes = options.colonnes > 0 ? options.colonnes : ReglagesSansFenetre(options.base).NbColASCII;
+    const std::string texte = TexteASCII(ExporterASCII(song, options.piste, colonnes));
+    if (EcrireFichierAtomique(out, texte)) return 0;
+    AfficherErreurFichier(err, out, "ASCIIExp-EcritureFichierImpossibleExportAb");
+    return 1;
+}
+
+int ReadAsciiTab(const std::string& in, cPartition& song, const ConversionOptions& options, std::ostream& err) {
+    std::vector<std::uint8_t> octets;
+    if (!LireFichier(in, octets)) {
+        AfficherErreurFichier(err, in, "ASCIIImp-AccesFicImpossibleImportationAb");
+        return 1;
+    }
+    const std::string texte(octets.begin(), octets.end());
+    const int cordes = LignesPremierBloc(texte);
+    if (cordes == 0) {
+        AfficherErreurFichier(err, in, "ASCIIImp-AucuneTablature");
+        return 1;
+    }
+    if (cordes < 4 || cordes > MaxCordes) {
+        err << TexteOuCle("Dlg-Erreur") << ": " << in << ": " << Remplacer(TexteOuCle("ASCIIImp-NbCordes"), std::to_string(cordes)) << "\n";
+        return 1;
+    }
+    song.NouvellePartition();
+    AccorderPisteStandard(song, 1, cordes);
+    const ResultatImportASCII r = ImporterASCII(song, 1, texte, options.dureesTab);
+    using Issue = ResultatImportASCII::Issue;
+    if (r.issue == Issue::Importe) return 0;
+    const std::string message = r.issue == Issue::MauvaisNbLignes
+                                    ? Remplacer(TexteOuCle("ASCIIImp-BlocMauvaisNbLignes"), std::to_string(r.ligneFautive))
+                                    : TexteOuCle("Gene-MaxMesures");
+    err << TexteOuCle("Dlg-Erreur") << ": " << in << ": " << message << "\n";
+    return 1;
+}
+
 constexpr FileFormat kFormats[] = {
     {".tx4", "application/x-tablomatic-song", "song (version 4.06)", ReadSong, WriteSong},
     {".tx3", "application/x-tablomatic-song", "song (version 3.00)", ReadSong, WriteSongVersion3},
@@ -66,6 +108,8 @@ constexpr FileFormat kFormats[] = {
     {".mid", "audio/midi", "standard MIDI file", nullptr, WriteMidi},
     {".wav", "audio/x-wav", "played through the built-in synthesizer", nullptr, WriteWave},
     {".png", "image/png", "the score drawn as an image", nullptr, WriteImageFile, true},
+    {".tab", "text/plain", "text tablature of one track", ReadAsciiTab, WriteAsciiTab},
+    {".txt", "text/plain", "text tablature of one track", ReadAsciiTab, WriteAsciiTab},
 };
 
 }  // namespace
