@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "tools/AsciiTab.h"
 
 namespace tablo {
 
@@ -12,7 +15,13 @@ class MeasureDialogs;
 struct Command;
 
 // What a file chooser is asked for: it sets the filter and the default extension.
-enum class FileKind { Song, SongVersion3, Midi, Wave, Image };
+enum class FileKind { Song, SongVersion3, Midi, Wave, Image, AsciiTab };
+
+// What the text tablature import dialog hands back on "Import".
+struct AsciiImportRequest {
+    std::string text;
+    OptionsImportASCII options;
+};
 
 // What the commands need from the window that shows them. Tests answer with a scripted fake;
 // every call has a harmless default so that a fake overrides only what it scripts.
@@ -26,6 +35,10 @@ public:
     virtual std::string chooseSaveFile(FileKind /*kind*/, const std::string& /*suggested*/) { return {}; }
     // Draws the score into an image file; false when it could not be written.
     virtual bool writeImage(const cPartition& /*song*/, const std::string& /*path*/) { return false; }
+    // The text tablature export dialog over track `piste`; it writes the file itself.
+    virtual void asciiExportDialog(const cPartition& /*song*/, int /*piste*/) {}
+    // The text tablature import dialog: the text and how to read it, or nothing on Cancel.
+    virtual std::optional<AsciiImportRequest> asciiImportDialog() { return {}; }
     // A command only the window can carry out (toolbars, panels, the about box, closing).
     virtual void windowCommand(const Command& /*command*/) {}
 

@@ -23,6 +23,8 @@ bool runFile(SongDocument& doc, CommandHost& host, const Command& c) {
     case FileExportMidi: return exportCommand(doc, host, FileKind::Midi);
     case FileExportWave: return exportCommand(doc, host, FileKind::Wave);
     case FileExportImage: return exportCommand(doc, host, FileKind::Image);
+    case FileImportAscii: return importAsciiCommand(doc, host);
+    case FileExportAscii: host.asciiExportDialog(doc.song(), doc.song().Curseur.Piste); return false;
     case FileQuit: host.windowCommand(c); return true;
     }
     return false;

@@ -1,5 +1,9 @@
 #include "app/document/MeasureCommands.h"
 
+#include "config/Config.h"
+#include "config/Settings.h"
+#include "tools/AsciiTab.h"
+
 namespace tablo {
 
 MeasureEditor measureEditor(SongDocument& doc, MeasureDialogs& dialogs) {
@@ -8,8 +12,11 @@ MeasureEditor measureEditor(SongDocument& doc, MeasureDialogs& dialogs) {
 
 namespace {
 
+// The plain text is the copied measures of the first copied track as text tablature, so that a
+// riff pastes into a forum post or a mail as guitarists write it.
 std::optional<CopiedMeasures> copied(SongDocument& doc, const FichierPressePapiers& file) {
-    return CopiedMeasures{file.DerniersOctets(), TextePressePapiers(doc.clipboardSong())};
+    const std::vector<std::string> tab = ExporterASCII(doc.clipboardSong(), 1, reglages().Config.NbColASCII, false);
+    return CopiedMeasures{file.DerniersOctets(), tab.empty() ? TextePressePapiers(doc.clipboardSong()) : TexteASCII(tab)};
 }
 
 }  // namespace
