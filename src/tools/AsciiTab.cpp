@@ -99,12 +99,13 @@ struct Systeme {
 
 class Exporteur {
 public:
-    Exporteur(const cPartition& song, int piste, int largeur)
-        : song_(song), piste_(piste), largeur_(largeur), nbCordes_(std::clamp(song.Piste(piste)->NbCordes, 1, MaxCordes)) {}
+    Exporteur(const cPartition& song, int piste, int largeur, int premiere, int derniere)
+        : song_(song), piste_(piste), largeur_(largeur), premiere_(premiere), derniere_(derniere),
+          nbCordes_(std::clamp(song.Piste(piste)->NbCordes, 1, MaxCordes)) {}
 
     Lignes Systemes() {
         Systeme courant(nbCordes_);
-        for (int m = 1; m <= song_.NbMesures(); ++m) {
+        for (int m = premiere_; m <= derniere_; ++m) {
             Systeme mesure = Rendre(m, courant.BarresFinales());
             if (courant.largeur > 0 && courant.largeur + mesure.largeur > largeur_) {
                 Emettre(courant);
@@ -123,8 +124,8 @@ private:
         const cMesure& h = *song_.Mesure(m);
         const std::array<int, 2> points = LignesPoints(nbCordes_);
         int p = 1;
-        if (m == 1) p = NomsCordes(s);
-        if (m == 1 || h.RenvDeb) {
+        if (m == premiere_) p = NomsCordes(s);
+        if (m == premiere_ || h.RenvDeb) {
             for (int k = barresAvant; k < 2; ++k, ++p) BarreVerticale(s, p);
             if (h.RenvDeb && points[0] > 0) {
                 for (int l : points) Ecrire(s.lignes[static_cast<size_t>(l)], p, "*", '-');
@@ -147,7 +148,7 @@ private:
             q = p + 2;
         }
         BarreVerticale(s, q);
-        if (m == song_.NbMesures() && h.RenvFin <= 0) BarreVerticale(s, ++q);
+        if (m == derniere_ && h.RenvFin <= 0) BarreVerticale(s, ++q);
         s.largeur = q;
         for (std::string& l : s.lignes) l.resize(static_cast<size_t>(q), &l == &s.lignes[0] ? ' ' : '-');
         return s;
@@ -213,6 +214,7 @@ private:
     const cPartition& song_;
     int piste_;
     int largeur_;
+    int premiere_, derniere_;
     int nbCordes_;
     Lignes sortie_;
 };
@@ -464,11 +466,14 @@ int BornerColonnesASCII(std::string_view saisie) {
     return std::clamp(n, ColonnesASCIIMin, ColonnesASCIIMax);
 }
 
-std::vector<std::string> ExporterASCII(const cPartition& song, int piste, int largeur, bool entete) {
-    if (!song.Piste(piste) || song.NbMesures() == 0) return {};
+std::vector<std::string> ExporterASCII(const cPartition& song, int piste, int largeur, bool entete, int premiere,
+                                       int derniere) {
+    if (derniere <= 0 || derniere > song.NbMesures()) derniere = song.NbMesures();
+    premiere = std::max(premiere, 1);
+    if (!song.Piste(piste) || premiere > derniere) return {};
     largeur = std::clamp(largeur, ColonnesASCIIMin, ColonnesASCIIMax);
     Lignes lignes = entete ? Entete(song, piste, largeur) : Lignes{};
-    Lignes systemes = Exporteur(song, piste, largeur).Systemes();
+    Lignes systemes = Exporteur(song, piste, largeur, premiere, derniere).Systemes();
     lignes.insert(lignes.end(), std::make_move_iterator(systemes.begin()), std::make_move_iterator(systemes.end()));
     return lignes;
 }

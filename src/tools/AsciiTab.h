@@ -20,8 +20,10 @@ inline constexpr int ColonnesASCIIDefaut = 80;
 int BornerColonnesASCII(std::string_view saisie);
 
 // The export of track `piste` as UTF-8 lines `largeur` characters wide at most. `entete` adds the
-// song's title, author, track name and instructions above the systems.
-std::vector<std::string> ExporterASCII(const cPartition& song, int piste, int largeur, bool entete = true);
+// song's title, author, track name and instructions above the systems. Only measures `premiere`
+// to `derniere` are written (0: to the last); the first of them opens with the string names.
+std::vector<std::string> ExporterASCII(const cPartition& song, int piste, int largeur, bool entete = true,
+                                       int premiere = 1, int derniere = 0);
 // The same lines joined by "\n", each line ended.
 std::string TexteASCII(const std::vector<std::string>& lignes);
 

@@ -129,6 +129,14 @@ TEST(ExportASCII, MeasuresWrapIntoSystemsNoWiderThanTheColumnCount) {
     }
 }
 
+TEST(ExportASCII, ARangeOfMeasuresOpensWithTheStringNamesAndEndsWithADoubleBar) {
+    cPartition song = Chanson(3);
+    for (int m = 1; m <= 3; ++m) Temps(song, m, {{1, m}});
+    const std::vector<std::string> l = ExporterASCII(song, 1, 80, false, 2, 2);
+    ASSERT_GE(l.size(), 2u);
+    EXPECT_EQ(l[1], "E||--2----||");
+}
+
 TEST(ExportASCII, HeaderCentresTheTitleAndRightAlignsTheAuthor) {
     cPartition song = Chanson();
     song.Informations.Title = "Riff";

@@ -15,7 +15,9 @@ namespace {
 // The plain text is the copied measures of the first copied track as text tablature, so that a
 // riff pastes into a forum post or a mail as guitarists write it.
 std::optional<CopiedMeasures> copied(SongDocument& doc, const FichierPressePapiers& file) {
-    const std::vector<std::string> tab = ExporterASCII(doc.clipboardSong(), 1, reglages().Config.NbColASCII, false);
+    const cPartition& clip = doc.clipboardSong();
+    const auto& zone = clip.ZonePressePapiers;  // measures zone[1]-zone[2] of tracks zone[3]-zone[4]
+    const std::vector<std::string> tab = ExporterASCII(clip, zone[3], reglages().Config.NbColASCII, false, zone[1], zone[2]);
     return CopiedMeasures{file.DerniersOctets(), tab.empty() ? TextePressePapiers(doc.clipboardSong()) : TexteASCII(tab)};
 }
 
