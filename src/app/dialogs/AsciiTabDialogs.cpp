@@ -106,7 +106,7 @@ TFExportASCII::TFExportASCII(const cPartition& song, int piste, CommandHost& hos
     auto* imprimer = NouveauBouton(this, "BT_Imprimer", dialogText(kBlocExport, 4, "&Print..."));
     enregistrer_ = NouveauBouton(this, "BT_Enregistrer", dialogText(kBlocExport, 5, "E&xport..."));
     auto* annuler = NouveauBouton(this, "BT_Annuler", dialogText(kBlocExport, 6, "Cancel"));
-    enregistrer_->setDefault(true);
+    // No default button: Enter in the column field applies the count and must not export too.
     for (QPushButton* b : std::initializer_list<QPushButton*>{imprimer, enregistrer_, annuler}) rangee->addWidget(b);
     pile->addLayout(rangee.release());
     setLayout(pile.release());

@@ -17,7 +17,9 @@ namespace {
 std::optional<CopiedMeasures> copied(SongDocument& doc, const FichierPressePapiers& file) {
     const cPartition& clip = doc.clipboardSong();
     const auto& zone = clip.ZonePressePapiers;  // measures zone[1]-zone[2] of tracks zone[3]-zone[4]
-    const std::vector<std::string> tab = ExporterASCII(clip, zone[3], reglages().Config.NbColASCII, false, zone[1], zone[2]);
+    std::vector<std::string> tab = ExporterASCII(clip, zone[3], reglages().Config.NbColASCII, false, zone[1], zone[2]);
+    // A blank text line on top (no chord names) would only push the riff down in a post.
+    if (!tab.empty() && tab.front().empty()) tab.erase(tab.begin());
     return CopiedMeasures{file.DerniersOctets(), tab.empty() ? TextePressePapiers(doc.clipboardSong()) : TexteASCII(tab)};
 }
 
