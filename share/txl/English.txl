@@ -105,9 +105,12 @@ DLG300_GRACE_000
 "Listen"
 "&Clear"
 
-// DLG300_IMPA_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG300_IMPA_000 : slot 1 window caption; slot 2 a block with the wrong line count (%s its first line); slot 3 no tablature line found; slot 4 a text tablature whose first block cannot make a track (%s its line count)
 DLG300_IMPA_000
 "ASCII Tablature Import"
+"The tablature block that starts on line %s does not have one line per string of the current track. The import stopped there; Undo brings the track back."
+"No tablature line was found in the text. The track is unchanged."
+"The first tablature block has %s lines: a text tablature needs 4 to 7 lines, one per string."
 
 // DLG300_IMPM_000 : slot 1 window caption; the window's other slots follow when it is written
 DLG300_IMPM_000
@@ -484,14 +487,14 @@ DLG_DYNA_000
 "ff"
 "fff"
 
-// DLG_EXPA_000 : slot 1 window caption; slot 7 file not writable message
+// DLG_EXPA_000 : slot 1 window caption; slot 2 the column count label; slots 3-6 the buttons (recompute, print, export, cancel); slot 7 file not writable message
 DLG_EXPA_000
 "ASCII Tablature Export"
--
--
--
--
--
+"Columns:"
+"&Recompute"
+"&Print..."
+"E&xport..."
+"Cancel"
 "The file cannot be written. The export has been cancelled."
 
 // DLG_EXPM_000 : slot 1 MIDI export progress caption; slot 2 file not writable message
@@ -503,10 +506,22 @@ DLG_EXPM_000
 DLG_GRACE_000
 "Grace Note"
 
-// DLG_IMPA_000 : slot 1 window caption; slot 2 file not readable message
+// DLG_IMPA_000 : slot 1 window caption; slot 2 file not readable message; slots 3-4 the open and print buttons; slot 5 the duration label; slots 6-10 the duration modes; slot 11 the dashes label; slot 12 the note under the text; slots 13-14 the import and cancel buttons
 DLG_IMPA_000
 "ASCII Tablature Import"
 "The file cannot be read. The import has been cancelled."
+"&Open..."
+"&Print..."
+"Durations:"
+"variable"
+"half notes"
+"quarter notes"
+"eighth notes"
+"sixteenth notes"
+"Dashes for a quarter note:"
+"Note: the import replaces the current track"
+"&Import"
+"Cancel"
 
 // DLG_IMPM_000 : slot 1 window caption; slots 2-9 the window's buttons; slots 10-15 progress and error messages of the MIDI import (slot 15 takes the file format in place of %s); slot 16 no track ticked; slots 17-19 what became of notes that were not placed as the file had them (#1 the count); slot 20 a file too large; slots 21-22 the two ways to import; slots 23-25 the three steps; slots 26-27 the grid labels; slots 28-29 the options; slots 30-33 the grid values; slot 34 the track list label; slot 35 the notes imported (#1 of #2)
 DLG_IMPM_000

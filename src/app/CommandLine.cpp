@@ -14,6 +14,7 @@
 #include "files/AtomicFile.h"
 #include "files/SongFile.h"
 #include "files/SongJson.h"
+#include "model/Limits.h"
 
 namespace tablo {
 
@@ -36,6 +37,11 @@ constexpr const char* kOptionsText =
     "      --scale N        image pixels per layout pixel of a PNG image, 1 to 4 (default 1)\n"
     "      --multitrack     draw every visible track in a PNG image, not only the current one\n"
     "      --no-notation    leave the standard notation out of a PNG image\n"
+    "      --track N        the track a text tablature (.tab, .txt) is written from (default 1)\n"
+    "      --columns N      line width of a text tablature, 40 to 999 (default: the settings, 80)\n"
+    "      --tab-durations MODE  how a text tablature read as IN gives durations: variable (four\n"
+    "                       dashes make a quarter note), variable:N (N dashes, 1 to 8), half,\n"
+    "                       quarter, eighth or sixteenth\n"
     "      --base DIR       the folder of settings and language files (also the environment\n"
     "                       variable TABLOMATIC_HOME)\n"
     "  -h, --help           show this text and exit\n"
@@ -101,11 +107,14 @@ struct Arguments {
     std::optional<int> largeur;
     std::optional<int> echelle;
     bool multipiste = false;
+    std::optional<int> piste;
+    std::optional<int> colonnes;
+    std::optional<OptionsImportASCII> dureesTab;
     bool sansNotation = false;
     std::vector<std::string> fichiers;  // the operands, in order
 };
 
-enum class Option { Aide, Version, Dump, Sortie, Base, Largeur, Echelle, Multipiste, SansNotation };
+enum class Option { Aide, Version, Dump, Sortie, Base, Largeur, Echelle, Multipiste, SansNotation, Piste, Colonnes, DureesTab };
 
 struct OptionConnue {
     std::string_view nomLong;
@@ -124,6 +133,9 @@ constexpr OptionConnue kOptions[] = {
     {"--scale", "", Option::Echelle, true},
     {"--multitrack", "", Option::Multipiste, false},
     {"--no-notation", "", Option::SansNotation, false},
+    {"--track", "", Option::Piste, true},
+    {"--columns", "", Option::Colonnes, true},
+    {"--tab-durations", "", Option::DureesTab, true},
 };
 
 const OptionConnue* TrouverOption(std::string_view nom) {
@@ -159,6 +171,28 @@ int LireEchelle(std::string_view nom, const std::string& valeur) {
     return valeur[0] - '0';
 }
 
+int LireEntier(std::string_view nom, const std::string& valeur, int min, int max) {
+    int n = 0;
+    const char* fin = valeur.data() + valeur.size();
+    const auto [ptr, ec] = std::from_chars(valeur.data(), fin, n);
+    if (valeur.empty() || ec != std::errc() || ptr != fin || n < min || n > max)
+        throw ErreurUsage{"invalid value " + Cite(valeur) + " for " + std::string(nom) + " (" + std::to_string(min) +
+                          " to " + std::to_string(max) + ")"};
+    return n;
+}
+
+OptionsImportASCII LireDureesTab(std::string_view nom, const std::string& valeur) {
+    constexpr std::pair<std::string_view, DureesImport> modes[] = {
+        {"half", DureesImport::Blanches}, {"quarter", DureesImport::Noires},
+        {"eighth", DureesImport::Croches}, {"sixteenth", DureesImport::DoublesCroches}};
+    for (const auto& [mot, mode] : modes)
+        if (valeur == mot) return {mode, 4};
+    if (valeur == "variable") return {};
+    if (valeur.starts_with("variable:")) return {DureesImport::Variable, LireEntier(nom, valeur.substr(9), 1, 8)};
+    throw ErreurUsage{"invalid value " + Cite(valeur) + " for " + std::string(nom) +
+                      " (variable, variable:N, half, quarter, eighth or sixteenth)"};
+}
+
 // Stores a value that may be given only once.
 void Unique(std::optional<std::string>& champ, std::string_view nom, const std::string& valeur) {
     if (champ) throw ErreurUsage{"option " + std::string(nom) + " given twice"};
@@ -177,6 +211,9 @@ void Appliquer(const OptionConnue& o, const std::string& valeur, Arguments& a) {
         case Option::Echelle: a.echelle = LireEchelle(o.nomLong, valeur); break;
         case Option::Multipiste: a.multipiste = true; break;
         case Option::SansNotation: a.sansNotation = true; break;
+        case Option::Piste: a.piste = LireEntier(o.nomLong, valeur, 1, MaxPistes); break;
+        case Option::Colonnes: a.colonnes = LireEntier(o.nomLong, valeur, ColonnesASCIIMin, ColonnesASCIIMax); break;
+        case Option::DureesTab: a.dureesTab = LireDureesTab(o.nomLong, valeur); break;
     }
 }
 
@@ -231,6 +268,14 @@ void Verifier(const Arguments& a) {
     if (OptionsImage(a) && !(a.sortie && FileExtension(*a.sortie) == ".png"))
         throw ErreurUsage{std::string(a.largeur ? "--width" : a.echelle ? "--scale" : a.multipiste ? "--multitrack" : "--no-notation") +
                           " applies only to an image (-o OUT.png)"};
+    const auto texte = [](const std::string& chemin) {
+        const std::string ext = FileExtension(chemin);
+        return ext == ".tab" || ext == ".txt";
+    };
+    if ((a.piste || a.colonnes) && !(a.sortie && texte(*a.sortie)))
+        throw ErreurUsage{std::string(a.piste ? "--track" : "--columns") + " applies only to a text tablature (-o OUT.tab)"};
+    if (a.dureesTab && !(a.sortie && !a.fichiers.empty() && texte(a.fichiers[0])))
+        throw ErreurUsage{"--tab-durations applies only to a text tablature read as IN (-o OUT IN.tab)"};
 }
 
 int ErreurLigneDeCommande(std::ostream& err, const std::string& message) {
@@ -269,6 +314,9 @@ std::optional<int> ExecuterLigneDeCommande(const std::vector<std::string>& args,
         options.multipiste = a.multipiste;
         options.notation = !a.sansNotation;
         options.echelle = a.echelle.value_or(options.echelle);
+        options.piste = a.piste.value_or(options.piste);
+        options.colonnes = a.colonnes.value_or(options.colonnes);
+        options.dureesTab = a.dureesTab.value_or(options.dureesTab);
         if (!FindFileFormat(*a.sortie)->needsPainter)
             return SansManqueDeMemoire(conversion.entree, err,
                                        [&] { return Convert(conversion.entree, conversion.sortie, options, err); });

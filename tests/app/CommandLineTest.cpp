@@ -143,6 +143,11 @@ TEST(CommandLine, UsageErrorsNameTheOffendingArgument) {
         {{"--width", "700", "in.tx4"}, "--width applies only to an image"},
         {{"--multitrack", "-o", "x.mid", "in.tx4"}, "--multitrack applies only to an image"},
         {{"--dump", "in.tx4", "--no-notation"}, "--no-notation applies only to an image"},
+        {{"-o", "out.tab", "in.tx4", "--columns", "39"}, "invalid value '39' for --columns"},
+        {{"-o", "out.tab", "in.tx4", "--track", "0"}, "invalid value '0' for --track"},
+        {{"-o", "out.tx4", "in.tab", "--tab-durations", "slow"}, "invalid value 'slow' for --tab-durations"},
+        {{"-o", "out.png", "in.tx4", "--columns", "60"}, "--columns applies only to a text tablature"},
+        {{"-o", "out.tab", "in.tx4", "--tab-durations", "half"}, "--tab-durations applies only to a text tablature read"},
     };
     for (const Cas& c : cas) {
         const Sortie s = Executer(c.args);
@@ -241,6 +246,47 @@ TEST(CommandLine, MidiInputIsImportedAndItsLossesReported) {
     const Sortie refuse = Executer({"-o", sortie, format2});
     EXPECT_EQ(refuse.statut, 1);
     EXPECT_NE(refuse.err.find("MidiImp-FormatMIDINonReconnu"), std::string::npos) << refuse.err;
+}
+
+// A track written as text tablature and read back into a new song keeps its frets; the import's
+// own faults (no tablature, a block that cannot make a track, a later block of the wrong shape)
+// end with a message naming the file and a failure status.
+TEST(CommandLine, TextTablatureOutAndIn) {
+    const test::DossierTemporaire temporaire;
+    const std::string tab = temporaire.Chemin("riff.tab");
+    ASSERT_EQ(Executer({"-o", tab, "--columns", "60", std::string(TABLO_EXAMPLES) + "/tablature-elements.tx4"}).statut, 0);
+    std::vector<std::uint8_t> octets;
+    ASSERT_TRUE(LireFichier(tab, octets));
+    const std::string texte(octets.begin(), octets.end());
+    EXPECT_NE(texte.find("\nE||---0---"), std::string::npos) << texte;
+    std::istringstream lignes(texte);
+    for (std::string l; std::getline(lignes, l);) EXPECT_LE(l.size(), 60u) << l;
+
+    const std::string chanson = temporaire.Chemin("riff.tx4");
+    const Sortie lu = Executer({"-o", chanson, tab, "--tab-durations", "quarter"});
+    ASSERT_EQ(lu.statut, 0) << lu.err;
+    const std::string json = Executer({"--dump", chanson}).out;
+    EXPECT_NE(json.find("\"NbCordes\":6,\"Accordage\":[64,59,55,50,45,40,-1]"), std::string::npos);
+
+    struct Cas {
+        const char* nom;
+        std::string texte;
+        std::string message;
+    };
+    const Cas cas[] = {
+        {"lyrics.txt", "only words here\n", "ASCIIImp-AucuneTablature"},
+        {"three.tab", "|--1--|\n|--2--|\n|--3--|\n", "ASCIIImp-NbCordes"},
+        {"later.tab", "|-1-|\n|-1-|\n|-1-|\n|-1-|\n\n|-1-|\n|-1-|\n", "ASCIIImp-BlocMauvaisNbLignes"},
+    };
+    for (const Cas& c : cas) {
+        const Sortie s = Executer({"-o", temporaire.Chemin("out.tx4"), temporaire.Ecrire(c.nom, c.texte)});
+        EXPECT_EQ(s.statut, 1) << c.nom;
+        EXPECT_NE(s.err.find(c.nom), std::string::npos) << s.err;
+        EXPECT_NE(s.err.find(c.message), std::string::npos) << s.err;
+    }
+    const Sortie piste = Executer({"-o", temporaire.Chemin("x.tab"), "--track", "9", chanson});
+    EXPECT_EQ(piste.statut, 1);
+    EXPECT_FALSE(fs::exists(temporaire.Chemin("x.tab")));
 }
 
 // Every committed song (test fixtures of every version, the examples) has its dump beside it as

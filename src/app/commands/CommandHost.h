@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "tools/AsciiTab.h"
 
 namespace tablo {
 
@@ -12,7 +15,13 @@ class MeasureDialogs;
 struct Command;
 
 // What a file chooser is asked for: it sets the filter and the default extension.
-enum class FileKind { Song, SongVersion3, Midi, Wave, Image, MusicXml };
+enum class FileKind { Song, SongVersion3, Midi, Wave, Image, MusicXml, AsciiTab };
+
+// What the text tablature import dialog hands back on "Import".
+struct AsciiImportRequest {
+    std::string text;
+    OptionsImportASCII options;
+};
 
 // What the commands need from the window that shows them. Tests answer with a scripted fake;
 // every call has a harmless default so that a fake overrides only what it scripts.
@@ -28,6 +37,10 @@ public:
     virtual bool writeImage(const cPartition& /*song*/, const std::string& /*path*/) { return false; }
     // Opens the MIDI import window on a file (a MIDI file chosen to be opened as a song).
     virtual void openMidiImport(const std::string& /*path*/) {}
+    // The text tablature export dialog over track `piste`; it writes the file itself.
+    virtual void asciiExportDialog(const cPartition& /*song*/, int /*piste*/) {}
+    // The text tablature import dialog: the text and how to read it, or nothing on Cancel.
+    virtual std::optional<AsciiImportRequest> asciiImportDialog() { return {}; }
     // A command only the window can carry out (toolbars, panels, the about box, closing).
     virtual void windowCommand(const Command& /*command*/) {}
 

@@ -39,7 +39,7 @@ enum class Family {
     HelpLanguage,    // tag: 1 French, 2 English, 3 German
 };
 
-enum FileOp { FileNew, FileOpen, FileSave, FileSaveAs, FileExportTx3, FileExportMidi, FileExportWave, FileExportImage, FileQuit, FileExportMusicXml };
+enum FileOp { FileNew, FileOpen, FileSave, FileSaveAs, FileExportTx3, FileExportMidi, FileExportWave, FileExportImage, FileQuit, FileExportMusicXml, FileImportAscii, FileExportAscii };
 enum BeatOp { BeatInsert, BeatDelete, BeatCopyToEnd, BeatLink, NoteLink, BeatRest, NoteUp, NoteDown, SemitoneUp, SemitoneDown, BeatChord, BeatText, BeatMixTable };
 enum MoveOp {
     BarFirst, BarPrevious, BarNext, BarLast, PlayHome, PlayEnd, StepBack, StepForward, FastBack, FastForward,

@@ -24,6 +24,8 @@ bool runFile(SongDocument& doc, CommandHost& host, const Command& c) {
     case FileExportWave: return exportCommand(doc, host, FileKind::Wave);
     case FileExportImage: return exportCommand(doc, host, FileKind::Image);
     case FileExportMusicXml: return exportCommand(doc, host, FileKind::MusicXml);
+    case FileImportAscii: return importAsciiCommand(doc, host);
+    case FileExportAscii: host.asciiExportDialog(doc.song(), doc.song().Curseur.Piste); return false;
     case FileQuit: host.windowCommand(c); return true;
     }
     return false;

@@ -35,6 +35,7 @@ std::string extensionOf(FileKind kind) {
     case FileKind::Wave: return ".wav";
     case FileKind::Image: return ".png";
     case FileKind::MusicXml: return ".musicxml";
+    case FileKind::AsciiTab: return ".tab";
     }
     return {};
 }
@@ -84,6 +85,8 @@ bool openPath(SongDocument& doc, const std::string& path) {
 }  // namespace
 
 std::string defaultFileName(const cPartition& song, FileKind kind) {
+    if (kind == FileKind::AsciiTab)
+        return NomExportASCII(song.CheminFichier, NomFichierValide(Cp1252VersUtf8(song.Informations.Title)));
     const std::string ext = extensionOf(kind);
     if (!song.CheminFichier.empty()) {
         const fs::path own(song.CheminFichier);
@@ -220,6 +223,7 @@ bool exportCommand(SongDocument& doc, CommandHost& host, FileKind kind) {
                        TypeMessage::Erreur);
         return false;
     }
+    case FileKind::AsciiTab: return false;  // written by its own dialog
     case FileKind::Image:
         // Said as the wave export says it: both write a file the user will look for.
         if (host.writeImage(song, path)) {
@@ -237,6 +241,40 @@ bool exportCommand(SongDocument& doc, CommandHost& host, FileKind kind) {
     }
     }
     return false;
+}
+
+ResultatImportASCII importAsciiText(SongDocument& doc, std::string_view text, const OptionsImportASCII& options) {
+    const int piste = doc.song().Curseur.Piste;
+    doc.editor().Ouvrir();
+    const ResultatImportASCII r = ImporterASCII(doc.song(), piste, text, options);
+    if (r.pisteModifiee) {
+        doc.editor().Fermer(1, piste);
+        doc.relayoutAll();
+    }
+    using Issue = ResultatImportASCII::Issue;
+    switch (r.issue) {
+    case Issue::Importe: break;
+    case Issue::RienTrouve: ShowMessageBox(Translate("ASCIIImp-AucuneTablature"), TypeMessage::Erreur); break;
+    case Issue::MauvaisNbLignes:
+        ShowMessageBox(Remplacer(Translate("ASCIIImp-BlocMauvaisNbLignes"), std::to_string(r.ligneFautive)),
+                       TypeMessage::Erreur);
+        break;
+    case Issue::TropDeMesures:
+        ShowMessageBox(Remplacer(Translate("Gene-MaxMesures"), std::to_string(MaxMesures)), TypeMessage::Erreur);
+        break;
+    }
+    return r;
+}
+
+bool importAsciiCommand(SongDocument& doc, CommandHost& host) {
+    const std::optional<AsciiImportRequest> request = host.asciiImportDialog();
+    return request && importAsciiText(doc, request->text, request->options).pisteModifiee;
+}
+
+bool writeAsciiTab(const std::vector<std::string>& lines, const std::string& path) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return EcrireFichierAtomique(path, text);
 }
 
 void addRecentFile(std::vector<std::string>& list, const std::string& path) {

@@ -40,6 +40,14 @@ bool saveCommand(SongDocument& doc, CommandHost& host);
 bool saveAsCommand(SongDocument& doc, CommandHost& host);
 bool exportCommand(SongDocument& doc, CommandHost& host, FileKind kind);
 
+// Reads text tablature into the current track as one undo step and tells the user what went
+// wrong, if anything.
+ResultatImportASCII importAsciiText(SongDocument& doc, std::string_view text, const OptionsImportASCII& options);
+// The import dialog, then importAsciiText: true when the track changed.
+bool importAsciiCommand(SongDocument& doc, CommandHost& host);
+// Writes the export's lines to `path` through a temporary file; false when it could not be written.
+bool writeAsciiTab(const std::vector<std::string>& lines, const std::string& path);
+
 // The recent files, newest first, at most 10: a path already there moves to the top.
 inline constexpr size_t kMaxRecentFiles = 10;
 void addRecentFile(std::vector<std::string>& list, const std::string& path);

@@ -1,5 +1,9 @@
 #include "app/document/MeasureCommands.h"
 
+#include "config/Config.h"
+#include "config/Settings.h"
+#include "tools/AsciiTab.h"
+
 namespace tablo {
 
 MeasureEditor measureEditor(SongDocument& doc, MeasureDialogs& dialogs) {
@@ -8,8 +12,15 @@ MeasureEditor measureEditor(SongDocument& doc, MeasureDialogs& dialogs) {
 
 namespace {
 
+// The plain text is the copied measures of the first copied track as text tablature, so that a
+// riff pastes into a forum post or a mail as guitarists write it.
 std::optional<CopiedMeasures> copied(SongDocument& doc, const FichierPressePapiers& file) {
-    return CopiedMeasures{file.DerniersOctets(), TextePressePapiers(doc.clipboardSong())};
+    const cPartition& clip = doc.clipboardSong();
+    const auto& zone = clip.ZonePressePapiers;  // measures zone[1]-zone[2] of tracks zone[3]-zone[4]
+    std::vector<std::string> tab = ExporterASCII(clip, zone[3], reglages().Config.NbColASCII, false, zone[1], zone[2]);
+    // A blank text line on top (no chord names) would only push the riff down in a post.
+    if (!tab.empty() && tab.front().empty()) tab.erase(tab.begin());
+    return CopiedMeasures{file.DerniersOctets(), tab.empty() ? TextePressePapiers(doc.clipboardSong()) : TexteASCII(tab)};
 }
 
 }  // namespace

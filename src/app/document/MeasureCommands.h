@@ -16,7 +16,7 @@ namespace tablo {
 MeasureEditor measureEditor(SongDocument& doc, MeasureDialogs& dialogs);
 
 // What a copy or a cut leaves for the system clipboard: the clipboard bytes (the private format)
-// and a plain-text description of the range.
+// and the copied measures of the first copied track as text tablature.
 struct CopiedMeasures {
     std::vector<std::uint8_t> bytes;
     std::string text;

@@ -98,6 +98,47 @@ int WriteMusicXmlFile(cPartition& song, const std::string& out, const Conversion
     return 1;
 }
 
+int WriteAsciiTab(cPartition& song, const std::string& out, const ConversionOptions& options, std::ostream& err) {
+    if (!song.Piste(options.piste)) {
+        err << TexteOuCle("Dlg-Erreur") << ": " << out << ": no track " << options.piste << " (the song has "
+            << song.NbPistes() << ")\n";
+        return 1;
+    }
+    const int colonnes = options.colonnes > 0 ? options.colonnes : ReglagesSansFenetre(options.base).NbColASCII;
+    const std::string texte = TexteASCII(ExporterASCII(song, options.piste, colonnes));
+    if (EcrireFichierAtomique(out, texte)) return 0;
+    AfficherErreurFichier(err, out, "ASCIIExp-EcritureFichierImpossibleExportAb");
+    return 1;
+}
+
+int ReadAsciiTab(const std::string& in, cPartition& song, const ConversionOptions& options, std::ostream& err) {
+    std::vector<std::uint8_t> octets;
+    if (!LireFichier(in, octets)) {
+        AfficherErreurFichier(err, in, "ASCIIImp-AccesFicImpossibleImportationAb");
+        return 1;
+    }
+    const std::string texte(octets.begin(), octets.end());
+    const int cordes = LignesPremierBloc(texte);
+    if (cordes == 0) {
+        AfficherErreurFichier(err, in, "ASCIIImp-AucuneTablature");
+        return 1;
+    }
+    if (cordes < 4 || cordes > MaxCordes) {
+        err << TexteOuCle("Dlg-Erreur") << ": " << in << ": " << Remplacer(TexteOuCle("ASCIIImp-NbCordes"), std::to_string(cordes)) << "\n";
+        return 1;
+    }
+    song.NouvellePartition();
+    AccorderPisteStandard(song, 1, cordes);
+    const ResultatImportASCII r = ImporterASCII(song, 1, texte, options.dureesTab);
+    using Issue = ResultatImportASCII::Issue;
+    if (r.issue == Issue::Importe) return 0;
+    const std::string message = r.issue == Issue::MauvaisNbLignes
+                                    ? Remplacer(TexteOuCle("ASCIIImp-BlocMauvaisNbLignes"), std::to_string(r.ligneFautive))
+                                    : TexteOuCle("Gene-MaxMesures");
+    err << TexteOuCle("Dlg-Erreur") << ": " << in << ": " << message << "\n";
+    return 1;
+}
+
 constexpr FileFormat kFormats[] = {
     {".tx4", "application/x-tablomatic-song", "song (version 4.06)", ReadSong, WriteSong},
     {".tx3", "application/x-tablomatic-song", "song (version 3.00)", ReadSong, WriteSongVersion3},
@@ -108,6 +149,8 @@ constexpr FileFormat kFormats[] = {
     {".musicxml", "application/vnd.recordare.musicxml+xml", "MusicXML score, for notation programs", nullptr, WriteMusicXmlFile},
     {".xml", "application/vnd.recordare.musicxml+xml", "MusicXML score (same as .musicxml)", nullptr, WriteMusicXmlFile},
     {".mxl", "application/vnd.recordare.musicxml", "compressed MusicXML score", nullptr, WriteMusicXmlFile},
+    {".tab", "text/plain", "text tablature of one track", ReadAsciiTab, WriteAsciiTab},
+    {".txt", "text/plain", "text tablature of one track", ReadAsciiTab, WriteAsciiTab},
 };
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "tools/AsciiTab.h"
+
 namespace tablo {
 
 class cPartition;
@@ -18,6 +20,10 @@ struct ConversionOptions {
     bool multipiste = false;
     bool notation = true;
     int echelle = 1;  // pixels per layout pixel
+    // Text tablature (-o OUT.tab, or IN.tab read into a new song).
+    int piste = 1;      // the track written
+    int colonnes = 0;   // line width; 0: the settings' "NbColASCII"
+    OptionsImportASCII dureesTab;
 };
 
 // Reads the file `in` into `song`: 0, or 1 after the failure was reported on `err`.

@@ -27,6 +27,7 @@
 #include "app/commands/EditCommands.h"
 #include "app/commands/FileCommands.h"
 #include "app/dialogs/FormDialog.h"
+#include "app/dialogs/AsciiTabDialogs.h"
 #include "app/dialogs/MeasureDialogsQt.h"
 #include "app/dialogs/MidiImportWindow.h"
 #include "app/dialogs/QtEditDialogs.h"
@@ -586,6 +587,7 @@ std::string MainWindow::chooseSaveFile(FileKind kind, const std::string& suggest
     case FileKind::Wave: filtre = "WAVE (*.wav)"; break;
     case FileKind::Image: filtre = "PNG (*.png)"; break;
     case FileKind::MusicXml: filtre = "MusicXML (*.musicxml *.xml *.mxl)"; break;
+    case FileKind::AsciiTab: filtre = Texte("Fichier-ASCII") + " (*.tab *.txt)"; break;
     }
     const QString depart =
         QString::fromStdString(saveDialogStart(suggested, reglages().Config.Repertoire, QDir::homePath().toStdString()));
@@ -614,6 +616,18 @@ void MainWindow::putOnClipboard(const std::vector<std::uint8_t>& bytes, const st
     data->setData(kMeasuresMime, QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
     data->setText(QString::fromStdString(text));
     QApplication::clipboard()->setMimeData(data.release());  // the clipboard owns it from here
+}
+
+void MainWindow::asciiExportDialog(const cPartition& song, int piste) {
+    TFExportASCII dialogue(song, piste, *this, this);
+    dialogue.exec();
+    activateWindow();
+}
+
+std::optional<AsciiImportRequest> MainWindow::asciiImportDialog() {
+    std::optional<AsciiImportRequest> demande = TFImportASCII::Demander(this);
+    activateWindow();
+    return demande;
 }
 
 std::vector<std::uint8_t> MainWindow::clipboardBytes() {

@@ -69,6 +69,8 @@ public:
     std::string baseFolder() override;
     void putOnClipboard(const std::vector<std::uint8_t>& bytes, const std::string& text) override;
     std::vector<std::uint8_t> clipboardBytes() override;
+    void asciiExportDialog(const cPartition& song, int piste) override;
+    std::optional<AsciiImportRequest> asciiImportDialog() override;
 
     CommandActions& commands() { return *commands_; }
     MainMenus& menus() { return *menus_; }

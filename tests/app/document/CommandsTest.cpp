@@ -464,7 +464,7 @@ TEST_F(CommandsTest, CopyMoveAndPasteTwiceThroughTheSystemClipboardThenUndoOnce)
     window.dialogs.plages = {ChoixPlage{2, 2, false}};
     EXPECT_FALSE(runCommand(doc, window, "Edition_Copier")) << "a copy leaves the song as it was";
     EXPECT_FALSE(window.clipboard.empty());
-    EXPECT_NE(window.clipboardText.find('2'), std::string::npos);
+    EXPECT_NE(window.clipboardText.find("E||--7"), std::string::npos) << window.clipboardText;
 
     DeplacerCurseur(doc, Groupe::Mesures, Sens::Premier);
     window.dialogs.collages = {ChoixCollage{1, PlacementCollage::Inserer}, ChoixCollage{1, PlacementCollage::Inserer}};

@@ -45,7 +45,8 @@ TEST_F(MeasureCommandsTest, ACutGoesToTheFileAndTheSystemClipboardWhichPasteTake
     dialogs.plages.push_back(ChoixPlage{2, 2, false});
     const auto cut = cutMeasures(doc, dialogs, base.Chemin());
     ASSERT_TRUE(cut);
-    EXPECT_EQ(cut->text, "Measure 2, track 1");
+    EXPECT_NE(cut->text.find("E||--2----||\nB||"), std::string::npos) << "the cut measure as text tablature:\n" << cut->text;
+    EXPECT_TRUE(cut->text.starts_with("E||")) << "no blank line above the riff";
     EXPECT_TRUE(std::filesystem::exists(CheminPressePapiers(base.Chemin())));
     EXPECT_EQ(Frets(), (std::vector<int>{1, 3}));
 
