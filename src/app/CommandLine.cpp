@@ -34,6 +34,7 @@ constexpr const char* kOptionsText =
     "      --scale N        image pixels per layout pixel of a PNG image, 1 to 4 (default 1)\n"
     "      --multitrack     draw every visible track in a PNG image, not only the current one\n"
     "      --no-notation    leave the standard notation out of a PNG image\n"
+    "      --paper SIZE     page size of a PDF or SVG: a4 (default) or letter\n"
     "      --base DIR       the folder of settings and language files (also the environment\n"
     "                       variable TABLOMATIC_HOME)\n"
     "  -h, --help           show this text and exit\n"
@@ -86,10 +87,11 @@ struct Arguments {
     std::optional<int> echelle;
     bool multipiste = false;
     bool sansNotation = false;
+    std::optional<std::string> papier;
     std::vector<std::string> fichiers;  // the operands, in order
 };
 
-enum class Option { Aide, Version, Dump, Sortie, Base, Largeur, Echelle, Multipiste, SansNotation };
+enum class Option { Aide, Version, Dump, Sortie, Base, Largeur, Echelle, Multipiste, SansNotation, Papier };
 
 struct OptionConnue {
     std::string_view nomLong;
@@ -108,6 +110,7 @@ constexpr OptionConnue kOptions[] = {
     {"--scale", "", Option::Echelle, true},
     {"--multitrack", "", Option::Multipiste, false},
     {"--no-notation", "", Option::SansNotation, false},
+    {"--paper", "", Option::Papier, true},
 };
 
 const OptionConnue* TrouverOption(std::string_view nom) {
@@ -161,6 +164,11 @@ void Appliquer(const OptionConnue& o, const std::string& valeur, Arguments& a) {
         case Option::Echelle: a.echelle = LireEchelle(o.nomLong, valeur); break;
         case Option::Multipiste: a.multipiste = true; break;
         case Option::SansNotation: a.sansNotation = true; break;
+        case Option::Papier:
+            if (valeur != "a4" && valeur != "letter")
+                throw ErreurUsage{"invalid value " + Cite(valeur) + " for --paper (a4 or letter)"};
+            Unique(a.papier, o.nomLong, valeur);
+            break;
     }
 }
 
@@ -215,6 +223,9 @@ void Verifier(const Arguments& a) {
     if (OptionsImage(a) && !(a.sortie && FileExtension(*a.sortie) == ".png"))
         throw ErreurUsage{std::string(a.largeur ? "--width" : a.echelle ? "--scale" : a.multipiste ? "--multitrack" : "--no-notation") +
                           " applies only to an image (-o OUT.png)"};
+    const std::string sortie = a.sortie ? FileExtension(*a.sortie) : "";
+    if (a.papier && sortie != ".pdf" && sortie != ".svg")
+        throw ErreurUsage{"--paper applies only to pages (-o OUT.pdf or OUT.svg)"};
 }
 
 int ErreurLigneDeCommande(std::ostream& err, const std::string& message) {
@@ -253,6 +264,7 @@ std::optional<int> ExecuterLigneDeCommande(const std::vector<std::string>& args,
         options.multipiste = a.multipiste;
         options.notation = !a.sansNotation;
         options.echelle = a.echelle.value_or(options.echelle);
+        options.paper = a.papier.value_or(options.paper);
         if (!FindFileFormat(*a.sortie)->needsPainter) return Convert(conversion.entree, conversion.sortie, options, err);
         editeur.conversion = std::move(conversion);
         return std::nullopt;

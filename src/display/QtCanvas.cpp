@@ -45,6 +45,12 @@ QtCanvas::QtCanvas(QPaintDevice& device, int dpi) : dpi_(dpi > 0 ? dpi : Default
 
 QtCanvas::QtCanvas(QPainter& painter, int dpi) : painter_(&painter) {
     dpi_ = dpi > 0 ? dpi : (painter.device() ? DefaultDpi(*painter.device()) : 96);
+    base_ = painter.worldTransform();
+}
+
+void QtCanvas::setView(const View& view) {
+    Canvas::setView(view);
+    painter_->setWorldTransform(QTransform(view.scale, 0, 0, view.scale, view.originX, view.originY) * base_);
 }
 
 QtCanvas::QtCanvas(int width, int height, double pixelRatio) {
@@ -62,6 +68,7 @@ void QtCanvas::Begin(QPaintDevice& device) {
     ownPainter_ = std::make_unique<QPainter>(&device);
     painter_ = ownPainter_.get();
     painter_->setRenderHint(QPainter::TextAntialiasing, true);
+    base_ = painter_->worldTransform();
     fonts_.clear();  // metrics belong to a device
     painterFont_ = nullptr;
     painterPen_.reset();

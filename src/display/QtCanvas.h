@@ -39,6 +39,7 @@ public:
     int width() const override;
     int height() const override;
     int dpi() const override { return dpi_; }
+    void setView(const View& view) override;
 
     void setPixel(int x, int y, Colour colour) override;
     void line(Point from, Point to) override;
@@ -87,6 +88,7 @@ private:
     std::unique_ptr<QPainter> ownPainter_;
     QPainter* painter_ = nullptr;
     int dpi_ = 96;
+    QTransform base_;  // the painter's transform when the canvas began: views compose onto it
     const SymbolFont* symbols_ = nullptr;
     mutable std::vector<std::unique_ptr<FontEntry>> fonts_;
     // What the painter holds now, so that a run of strokes or texts in one pen or font does not

@@ -12,7 +12,7 @@ class MeasureDialogs;
 struct Command;
 
 // What a file chooser is asked for: it sets the filter and the default extension.
-enum class FileKind { Song, SongVersion3, Midi, Wave, Image };
+enum class FileKind { Song, SongVersion3, Midi, Wave, Image, Pdf };
 
 // What the commands need from the window that shows them. Tests answer with a scripted fake;
 // every call has a harmless default so that a fake overrides only what it scripts.
@@ -26,6 +26,8 @@ public:
     virtual std::string chooseSaveFile(FileKind /*kind*/, const std::string& /*suggested*/) { return {}; }
     // Draws the score into an image file; false when it could not be written.
     virtual bool writeImage(const cPartition& /*song*/, const std::string& /*path*/) { return false; }
+    // Writes the printed pages of the song as a PDF; false when it could not be written.
+    virtual bool writePdf(const cPartition& /*song*/, const std::string& /*path*/) { return false; }
     // A command only the window can carry out (toolbars, panels, the about box, closing).
     virtual void windowCommand(const Command& /*command*/) {}
 

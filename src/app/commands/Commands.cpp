@@ -23,6 +23,7 @@ bool runFile(SongDocument& doc, CommandHost& host, const Command& c) {
     case FileExportMidi: return exportCommand(doc, host, FileKind::Midi);
     case FileExportWave: return exportCommand(doc, host, FileKind::Wave);
     case FileExportImage: return exportCommand(doc, host, FileKind::Image);
+    case FileExportPdf: return exportCommand(doc, host, FileKind::Pdf);
     case FileQuit: host.windowCommand(c); return true;
     }
     return false;

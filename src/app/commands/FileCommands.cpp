@@ -29,6 +29,7 @@ std::string extensionOf(FileKind kind) {
     case FileKind::Midi: return ".mid";
     case FileKind::Wave: return ".wav";
     case FileKind::Image: return ".png";
+    case FileKind::Pdf: return ".pdf";
     }
     return {};
 }
@@ -185,6 +186,10 @@ bool exportCommand(SongDocument& doc, CommandHost& host, FileKind kind) {
     }
     case FileKind::Image:
         if (host.writeImage(song, path)) return true;
+        ShowMessageBox(Translate("MidiExp-EcritureFichierImpossibleEnregAb"), TypeMessage::Erreur);
+        return false;
+    case FileKind::Pdf:
+        if (host.writePdf(song, path)) return true;
         ShowMessageBox(Translate("MidiExp-EcritureFichierImpossibleEnregAb"), TypeMessage::Erreur);
         return false;
     }

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/formats/ImageFile.h"
+#include "app/formats/PageFiles.h"
 #include "config/Config.h"
 #include "config/IniFile.h"
 #include "config/Language.h"
@@ -66,6 +67,8 @@ constexpr FileFormat kFormats[] = {
     {".mid", "audio/midi", "standard MIDI file", nullptr, WriteMidi},
     {".wav", "audio/x-wav", "played through the built-in synthesizer", nullptr, WriteWave},
     {".png", "image/png", "the score drawn as an image", nullptr, WriteImageFile, true},
+    {".pdf", "application/pdf", "the printed pages (--paper a4 or letter)", nullptr, WritePdfFile, true},
+    {".svg", "image/svg+xml", "the printed pages, one file per page (OUT-1.svg, ...)", nullptr, WriteSvgFiles, true},
 };
 
 }  // namespace

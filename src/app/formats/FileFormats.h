@@ -18,6 +18,7 @@ struct ConversionOptions {
     bool multipiste = false;
     bool notation = true;
     int echelle = 1;  // pixels per layout pixel
+    std::string paper = "a4";  // pages (-o OUT.pdf, OUT.svg): "a4" or "letter"
 };
 
 // Reads the file `in` into `song`: 0, or 1 after the failure was reported on `err`.

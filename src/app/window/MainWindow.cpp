@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPrinter>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
@@ -23,6 +24,7 @@
 #include "app/commands/CursorMoves.h"
 #include "app/commands/EditCommands.h"
 #include "app/commands/FileCommands.h"
+#include "app/dialogs/FormDialog.h"
 #include "app/dialogs/MeasureDialogsQt.h"
 #include "app/dialogs/QtEditDialogs.h"
 #include "app/dialogs/SpeedTrainerDialog.h"
@@ -466,6 +468,10 @@ void MainWindow::windowCommand(const Command& c) {
     case WindowSwapPanels: swapPanels(); break;
     case WindowAbout: showAbout(); break;
     case WindowSpeedTrainer: runSpeedTrainer(); break;
+    case WindowPrint:
+    case WindowPrintPreview:
+    case WindowPrintSetup:
+    case WindowExportImage: printingCommand(c.param); break;
     }
 }
 
@@ -497,7 +503,11 @@ std::string MainWindow::chooseSaveFile(FileKind kind, const std::string& suggest
     case FileKind::SongVersion3: filtre = Texte("Fichier-Tablomatic300") + " (*.tx3)"; break;
     case FileKind::Midi: filtre = Texte("Fichier-MIDI") + " (*.mid)"; break;
     case FileKind::Wave: filtre = "WAVE (*.wav)"; break;
-    case FileKind::Image: filtre = "PNG (*.png)"; break;
+    case FileKind::Image:
+        filtre = dialogText("DLG400_EXPBMP_000", 3, "PNG image") + " (*.png);;" +
+                 dialogText("DLG400_EXPBMP_000", 4, "Windows bitmap") + " (*.bmp)";
+        break;
+    case FileKind::Pdf: filtre = "PDF (*.pdf)"; break;
     }
     // A bare name starts in the songs folder; a song's own path in its folder.
     QString depart = QString::fromStdString(suggested);
@@ -512,7 +522,7 @@ std::string MainWindow::chooseSaveFile(FileKind kind, const std::string& suggest
 }
 
 bool MainWindow::writeImage(const cPartition& song, const std::string& path) {
-    return EcrireImagePartition(song, OptionsImage{}, path);
+    return EcrireImagePartition(song, imageOptions(), path);
 }
 
 namespace {

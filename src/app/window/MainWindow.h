@@ -9,9 +9,12 @@
 #include "app/document/Playback.h"
 #include "app/document/SongDocument.h"
 #include "app/window/QtDispatcher.h"
+#include "display/ExportImage.h"
+#include "display/PageLayout.h"
 #include "sound/Preview.h"
 
 class QLabel;
+class QPrinter;
 class QSplitter;
 class QToolButton;
 
@@ -59,6 +62,7 @@ public:
     std::string chooseOpenFile(const std::string& folder) override;
     std::string chooseSaveFile(FileKind kind, const std::string& suggested) override;
     bool writeImage(const cPartition& song, const std::string& path) override;
+    bool writePdf(const cPartition& song, const std::string& path) override;
     void windowCommand(const Command& command) override;
     MeasureDialogs* measureDialogs() override;
     std::string baseFolder() override;
@@ -97,6 +101,12 @@ private:
     void switchLanguage(const std::string& name);
     void applyTexts();
     void showAbout();
+    // Printing, the print preview, the printer setup and the image export window
+    // (MainWindowPrinting.cpp).
+    void printingCommand(int op);
+    QPrinter& printer();
+    PrintView printView() const;
+    OptionsImage imageOptions() const;
 
     Session& session_;
     std::unique_ptr<SongDocument> doc_;
@@ -114,7 +124,8 @@ private:
     std::unique_ptr<MainMenus> menus_;
     std::unique_ptr<QtMeasureDialogs> measureDialogs_;
     std::unique_ptr<QtEditDialogs> editDialogs_;
-    bool forgetToolbars_ = false;                // "reset positions": the next start uses the defaults
+    bool forgetToolbars_ = false;
+    std::unique_ptr<QPrinter> printer_;          // made on first use, kept for the settings chosen                // "reset positions": the next start uses the defaults
 };
 
 }  // namespace tablo
