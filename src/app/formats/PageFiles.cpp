@@ -93,9 +93,16 @@ bool WritePdf(const cPartition& song, const PageLayout& layout, const std::strin
         const QSizeF size(layout.pageWidth() * layout.scale(), layout.pageHeight() * layout.scale());
         writer.setPageLayout(QPageLayout(QPageSize(size, QPageSize::Millimeter), QPageLayout::Portrait, QMarginsF()));
         QPainter painter;
-        if (!painter.begin(&writer)) return false;
-        RenderPages(song, layout, writer, painter, range);
-        if (!painter.end()) return false;
+        bool ok = painter.begin(&writer);
+        if (ok) {
+            RenderPages(song, layout, writer, painter, range);
+            ok = painter.end();
+        }
+        if (!ok) {
+            std::error_code ec;
+            std::filesystem::remove(temporary, ec);
+            return false;
+        }
     }
     return Replace(temporary, path);
 }
