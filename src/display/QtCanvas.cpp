@@ -46,6 +46,7 @@ QtCanvas::QtCanvas(QPaintDevice& device, int dpi) : dpi_(dpi > 0 ? dpi : Default
 QtCanvas::QtCanvas(QPainter& painter, int dpi) : painter_(&painter) {
     dpi_ = dpi > 0 ? dpi : (painter.device() ? DefaultDpi(*painter.device()) : 96);
     base_ = painter.worldTransform();
+    paper_ = dynamic_cast<const QPagedPaintDevice*>(painter.device()) != nullptr;
 }
 
 void QtCanvas::setView(const View& view) {
@@ -209,6 +210,8 @@ QFont QtCanvas::QtFont() const {
     qfont.setPixelSize(std::max(PixelsForPoints(f.size, dpi_), 1));
     qfont.setBold(f.bold);
     qfont.setItalic(f.italic);
+    // Any letter spacing turns ligatures off; this one is too small to see (Qt counts 1/64 pixel).
+    if (paper_) qfont.setLetterSpacing(QFont::AbsoluteSpacing, 1.0 / 32);
     return qfont;
 }
 

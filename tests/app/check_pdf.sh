@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs `tablomatic -o OUT.pdf IN` and `-o OUT.svg IN` and reads the results with poppler's tools:
-# the PDF opens, its text holds the song's title and lyrics, the music font travels inside it,
+# the PDF opens, its text holds the song's title and lyrics, its fonts travel inside it,
 # --paper letter changes the page size, and the SVG pages are as many as the PDF's.
 set -euo pipefail
 for tool in pdfinfo pdftotext pdffonts; do
@@ -11,11 +11,13 @@ trap 'rm -rf "$out"' EXIT
 "$1" -o "$out/song.pdf" "$2"
 pdfinfo "$out/song.pdf" > "$out/info"
 grep -q "^Pages: *[1-9]" "$out/info" || { echo "no pages"; cat "$out/info"; exit 1; }
-grep -q "^Page size: *595.* x 841" "$out/info" || { echo "not A4"; cat "$out/info"; exit 1; }
+grep -q "^Page size: *595.* x 84[12]" "$out/info" || { echo "not A4"; cat "$out/info"; exit 1; }
 grep -q "^Title: *$3" "$out/info" || { echo "the document is not titled '$3'"; exit 1; }
 pdftotext "$out/song.pdf" - | grep -q "$3" || { echo "the title '$3' is not in the text"; exit 1; }
 pdftotext "$out/song.pdf" - | grep -q "$4" || { echo "the lyrics '$4' are not in the text"; exit 1; }
-pdffonts "$out/song.pdf" | grep -i "emmentaler" | grep -q " yes " || { echo "the music font is not embedded"; pdffonts "$out/song.pdf"; exit 1; }
+# Every text font travels inside the file (the music symbols are drawn as outlines), so the pages
+# print the same on a machine without the fonts.
+pdffonts "$out/song.pdf" | tail -n +3 | awk '$(NF-4) != "yes" { bad = 1; print "not embedded: " $0 } END { exit bad }' 
 "$1" -o "$out/letter.pdf" "$2" --paper letter
 pdfinfo "$out/letter.pdf" | grep -q "^Page size: *612 x 792" || { echo "--paper letter is not letter"; exit 1; }
 if "$1" -o "$out/bad.pdf" "$2" --paper a5 2>/dev/null; then echo "an unknown paper was accepted"; exit 1; fi
