@@ -234,7 +234,6 @@ void TFApercuAvImp::showEvent(QShowEvent* event) {
 }
 
 void TFApercuAvImp::Rendre() {
-    gZoomApercu = zoom_;
     const bool paysage = Paysage();
     const double largeurMm = layout_->pageWidth() * layout_->scale();
     const double hauteurMm = layout_->pageHeight() * layout_->scale();
@@ -297,10 +296,8 @@ void TFApercuAvImp::PageEntiere() {
 }
 
 void TFApercuAvImp::Imprimer() {
-    const double zoom = zoom_;
-    if (tablo::Imprimer(song_, view_, printer_, this)) Relayout();  // the printer's paper may have changed
-    zoom_ = zoom;
-    Rendre();
+    // The printer's paper may have changed in its setup; the preview's zoom stays.
+    if (tablo::Imprimer(song_, view_, printer_, this)) Relayout();
 }
 
 void TFApercuAvImp::keyPressEvent(QKeyEvent* event) {
@@ -366,6 +363,7 @@ void TFApercuAvImp::done(int result) {
     fichierReglages().SetString("PrintPreview", "Window Position",
                                 QStringLiteral("%1,%2,%3,%4").arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height()).toStdString());
     defilement_->stop();
+    gZoomApercu = zoom_;
     QDialog::done(result);
 }
 

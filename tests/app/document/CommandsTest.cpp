@@ -114,7 +114,7 @@ TEST(CommandTable, TagsAreTheFamiliesOwnNumbers) {
     }
     for (const Command& c : commandTable())
         if (!tags.count(c.name)) EXPECT_EQ(c.tag, 0) << c.name;
-    EXPECT_EQ(commandTable().size(), 229u);
+    EXPECT_EQ(commandTable().size(), 230u);
 }
 
 // ---------------------------------------------------------------- commands over a document

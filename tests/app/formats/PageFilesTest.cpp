@@ -46,7 +46,7 @@ bool HavePdfInfo() { return std::system("command -v pdfinfo >/dev/null 2>&1") ==
 TEST(PageFilesTest, APdfHasThePagesOfItsLayoutAndARangeOnlyItsOwn) {
     if (!HavePdfInfo()) GTEST_SKIP() << "pdfinfo is missing (Debian package poppler-utils)";
     const test::DossierTemporaire folder;
-    const cPartition song = LongSong(160);
+    const cPartition song = LongSong(400);
     const PageLayout layout(song, TZoneImpression{}, PaperA4, {});
     ASSERT_GE(layout.pageCount(), 3);
     const std::string all = folder.Chemin("all.pdf");
