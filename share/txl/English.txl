@@ -207,10 +207,13 @@ DLG400_BRUSH_000
 DLG400_CHORD_000
 "Chord"
 
-// DLG400_EXPBMP_000 : slot 1 window caption; slot 2 the message once the image is written (%s the file name); the window's other slots follow when it is written
+// DLG400_EXPBMP_000 : slot 1 window caption; slot 2 the message once the image is written (%s the file name); slot 3 the export button; slots 4 and 5 the save dialog's filters (PNG, BMP)
 DLG400_EXPBMP_000
 "Image Export"
 "The image file %s has been written."
+"&Export!"
+"PNG image"
+"Windows bitmap"
 
 // DLG400_EXPWAV_000 : slot 1 window caption; the window's other slots follow when it is written
 DLG400_EXPWAV_000
@@ -617,16 +620,28 @@ DLG_PROP_000
 "A tuning name holds at most 50 characters, without = or a line break, and does not begin with [, ; or #."
 "The tuning library %s holds more tunings for this number of strings than the list can show: only the first #2 are listed."
 
-// DLG_PRT_000 : slot 1 window caption; slot 2 all pages; slot 3 page range; slot 4 printer setup button
+// DLG_PRT_000 : slot 1 window caption; slot 2 all pages; slot 3 page range; slot 4 printer setup button; slot 5 the printer's label; slot 6 the printer when the pages go to a PDF file; slot 7 the page range's "to"
 DLG_PRT_000
 "Print"
 "&All"
 "&Pages:"
 "&Setup..."
+"Printer:"
+"Print to File (PDF)"
+"to"
 
-// DLG_PRW_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG_PRW_000 : slot 1 window caption; slots 2-9 the buttons and the context menu (print, preferences, previous page, next page, zoom in, zoom out, page width, full page); slot 10 the page label (#1 the page, #2 the page count)
 DLG_PRW_000
 "Print Preview"
+"&Print"
+"P&ref."
+"Previous page"
+"Next page"
+"Zoom In"
+"Zoom Out"
+"Page width"
+"Full page"
+"Page #1 of #2"
 
 // DLG_REPE_000 : slot 1 window caption; slot 2 the count label
 DLG_REPE_000
@@ -1226,6 +1241,8 @@ MN400_000
 "Down to one semitone"
 "MusicXML..."  Fichier_Export_MusicXML
 "MusicXML"
+"&PDF..."  Fichier_Export_PDF
+"PDF"
 
 // MN_000 : slots 1-11 titles of the main menus: File, Bar, Track, Note, Effects, Markers, Tools, Sound, View, Options, Help; slots 12-28 titles of submenus
 MN_000

@@ -208,10 +208,13 @@ DLG400_BRUSH_000
 DLG400_CHORD_000
 "Accord"
 
-// DLG400_EXPBMP_000 : slot 1 window caption; slot 2 the message once the image is written (%s the file name); the window's other slots follow when it is written
+// DLG400_EXPBMP_000 : slot 1 window caption; slot 2 the message once the image is written (%s the file name); slot 3 the export button; slots 4 and 5 the save dialog's filters (PNG, BMP)
 DLG400_EXPBMP_000
 "Exportation en image"
 "Le fichier image %s a été enregistré."
+"&Exporter !"
+"Image PNG"
+"Image BMP"
 
 // DLG400_EXPWAV_000 : slot 1 window caption; the window's other slots follow when it is written
 DLG400_EXPWAV_000
@@ -618,16 +621,28 @@ DLG_PROP_000
 "Un nom d'accordage compte au plus 50 caractères, sans = ni retour à la ligne, et ne commence pas par [, ; ou #."
 "La bibliothèque d'accordages %s contient plus d'accordages pour ce nombre de cordes que la liste ne peut en montrer : seuls les #2 premiers sont affichés."
 
-// DLG_PRT_000 : slot 1 window caption; slot 2 all pages; slot 3 page range; slot 4 printer setup button
+// DLG_PRT_000 : slot 1 window caption; slot 2 all pages; slot 3 page range; slot 4 printer setup button; slot 5 the printer's label; slot 6 the printer when the pages go to a PDF file; slot 7 the page range's "to"
 DLG_PRT_000
 "Imprimer"
 "&Tout"
 "&Pages :"
 "&Configurer..."
+"Imprimante :"
+"Imprimer dans un fichier (PDF)"
+"à"
 
-// DLG_PRW_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG_PRW_000 : slot 1 window caption; slots 2-9 the buttons and the context menu (print, preferences, previous page, next page, zoom in, zoom out, page width, full page); slot 10 the page label (#1 the page, #2 the page count)
 DLG_PRW_000
 "Aperçu avant impression"
+"&Imprimer"
+"P&réf."
+"Page précédente"
+"Page suivante"
+"Zoom avant"
+"Zoom arrière"
+"Largeur de page"
+"Page entière"
+"Page #1 sur #2"
 
 // DLG_REPE_000 : slot 1 window caption; slot 2 the count label
 DLG_REPE_000
@@ -1227,6 +1242,8 @@ MN400_000
 "Descendre d'un demi-ton"
 "MusicXML..."  Fichier_Export_MusicXML
 "MusicXML"
+"&PDF..."  Fichier_Export_PDF
+"PDF"
 
 // MN_000 : slots 1-11 titles of the main menus: File, Bar, Track, Note, Effects, Markers, Tools, Sound, View, Options, Help; slots 12-28 titles of submenus
 MN_000

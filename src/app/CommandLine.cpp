@@ -42,6 +42,7 @@ constexpr const char* kOptionsText =
     "      --tab-durations MODE  how a text tablature read as IN gives durations: variable (four\n"
     "                       dashes make a quarter note), variable:N (N dashes, 1 to 8), half,\n"
     "                       quarter, eighth or sixteenth\n"
+    "      --paper SIZE     page size of a PDF or SVG: a4 (default) or letter\n"
     "      --base DIR       the folder of settings and language files (also the environment\n"
     "                       variable TABLOMATIC_HOME)\n"
     "  -h, --help           show this text and exit\n"
@@ -111,10 +112,11 @@ struct Arguments {
     std::optional<int> colonnes;
     std::optional<OptionsImportASCII> dureesTab;
     bool sansNotation = false;
+    std::optional<std::string> papier;
     std::vector<std::string> fichiers;  // the operands, in order
 };
 
-enum class Option { Aide, Version, Dump, Sortie, Base, Largeur, Echelle, Multipiste, SansNotation, Piste, Colonnes, DureesTab };
+enum class Option { Aide, Version, Dump, Sortie, Base, Largeur, Echelle, Multipiste, SansNotation, Piste, Colonnes, DureesTab, Papier };
 
 struct OptionConnue {
     std::string_view nomLong;
@@ -136,6 +138,7 @@ constexpr OptionConnue kOptions[] = {
     {"--track", "", Option::Piste, true},
     {"--columns", "", Option::Colonnes, true},
     {"--tab-durations", "", Option::DureesTab, true},
+    {"--paper", "", Option::Papier, true},
 };
 
 const OptionConnue* TrouverOption(std::string_view nom) {
@@ -214,6 +217,11 @@ void Appliquer(const OptionConnue& o, const std::string& valeur, Arguments& a) {
         case Option::Piste: a.piste = LireEntier(o.nomLong, valeur, 1, MaxPistes); break;
         case Option::Colonnes: a.colonnes = LireEntier(o.nomLong, valeur, ColonnesASCIIMin, ColonnesASCIIMax); break;
         case Option::DureesTab: a.dureesTab = LireDureesTab(o.nomLong, valeur); break;
+        case Option::Papier:
+            if (valeur != "a4" && valeur != "letter")
+                throw ErreurUsage{"invalid value " + Cite(valeur) + " for --paper (a4 or letter)"};
+            Unique(a.papier, o.nomLong, valeur);
+            break;
     }
 }
 
@@ -276,6 +284,9 @@ void Verifier(const Arguments& a) {
         throw ErreurUsage{std::string(a.piste ? "--track" : "--columns") + " applies only to a text tablature (-o OUT.tab)"};
     if (a.dureesTab && !(a.sortie && !a.fichiers.empty() && texte(a.fichiers[0])))
         throw ErreurUsage{"--tab-durations applies only to a text tablature read as IN (-o OUT IN.tab)"};
+    const std::string sortie = a.sortie ? FileExtension(*a.sortie) : "";
+    if (a.papier && sortie != ".pdf" && sortie != ".svg")
+        throw ErreurUsage{"--paper applies only to pages (-o OUT.pdf or OUT.svg)"};
 }
 
 int ErreurLigneDeCommande(std::ostream& err, const std::string& message) {
@@ -317,6 +328,7 @@ std::optional<int> ExecuterLigneDeCommande(const std::vector<std::string>& args,
         options.piste = a.piste.value_or(options.piste);
         options.colonnes = a.colonnes.value_or(options.colonnes);
         options.dureesTab = a.dureesTab.value_or(options.dureesTab);
+        options.paper = a.papier.value_or(options.paper);
         if (!FindFileFormat(*a.sortie)->needsPainter)
             return SansManqueDeMemoire(conversion.entree, err,
                                        [&] { return Convert(conversion.entree, conversion.sortie, options, err); });

@@ -220,6 +220,21 @@ void cAffichage::CouperEnLignes(int premiereLigne, int mesureArret) {
     }
 }
 
+double cAffichage::ImposerSysteme(int debut, int fin, int ligne, bool remplir) {
+    if (debut < 1 || fin > NbMesures() || debut > fin) return 1;
+    double c = 0, f = 0;
+    for (int m = debut; m <= fin; ++m) {
+        c += Mesure(m).LargeurNotes;
+        f += Mesure(m).LargeurFixe;
+    }
+    const double dispo = largeur_ - param_.MargeGaucheLignes - param_.MargeDroiteLignes;
+    double facteur = c > 0 ? (dispo - f) / c : 1;
+    if (!remplir) facteur = std::min(facteur, 1.0);
+    facteur = std::max(facteur, EchelleMinimale);
+    PoserSysteme(debut, fin, ligne, 0, facteur);
+    return facteur;
+}
+
 void cAffichage::PlacerEnLigne() {
     if (Muet()) return;
     double x = 0;

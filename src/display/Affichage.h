@@ -136,6 +136,10 @@ public:
     void CalculerMesure(int mesure);
     void CouperEnLignes(int premiereLigne, int mesureArret = 0);  // 0: no stop header
     void PlacerEnLigne();
+    // Places measures debut..fin as system `ligne` at y 0, as a page laid out elsewhere decided:
+    // stretched to the available width when `remplir`, else at their natural width unless that
+    // overflows. Returns the factor given to the note widths.
+    double ImposerSysteme(int debut, int fin, int ligne, bool remplir);
     void MesureModifiee(RefCellule cellule);
     void PisteModifiee(int piste);
     void RegleBarresPage();

@@ -100,6 +100,17 @@ public:
     const Brush& brush() const { return brush_; }
     const Font& font() const { return font_; }
 
+    // Where later drawing lands: (x, y) goes to (originX + scale x, originY + scale y) of the
+    // surface. Paper places each system and its title block this way; the identity by default.
+    struct View {
+        double originX = 0;
+        double originY = 0;
+        double scale = 1;
+        bool operator==(const View&) const = default;
+    };
+    virtual void setView(const View& view) { view_ = view; }
+    const View& view() const { return view_; }
+
     virtual int width() const = 0;
     virtual int height() const = 0;
     virtual int dpi() const = 0;
@@ -156,6 +167,7 @@ private:
     Pen pen_;
     Brush brush_;
     Font font_;
+    View view_;
 };
 
 // Restores the pen, brush and font of a canvas when it goes out of scope, so that a drawing

@@ -49,6 +49,13 @@ QtCanvas::QtCanvas(QPaintDevice& device, int dpi) : dpi_(dpi > 0 ? dpi : Default
 
 QtCanvas::QtCanvas(QPainter& painter, int dpi) : painter_(&painter) {
     dpi_ = dpi > 0 ? dpi : (painter.device() ? DefaultDpi(*painter.device()) : 96);
+    base_ = painter.worldTransform();
+    paper_ = dynamic_cast<const QPagedPaintDevice*>(painter.device()) != nullptr;
+}
+
+void QtCanvas::setView(const View& view) {
+    Canvas::setView(view);
+    painter_->setWorldTransform(QTransform(view.scale, 0, 0, view.scale, view.originX, view.originY) * base_);
 }
 
 QtCanvas::QtCanvas(int width, int height, double pixelRatio) {
@@ -66,6 +73,7 @@ void QtCanvas::Begin(QPaintDevice& device) {
     ownPainter_ = std::make_unique<QPainter>(&device);
     painter_ = ownPainter_.get();
     painter_->setRenderHint(QPainter::TextAntialiasing, true);
+    base_ = painter_->worldTransform();
     fonts_.clear();  // metrics belong to a device
     painterFont_ = nullptr;
     painterPen_.reset();
@@ -269,6 +277,8 @@ QFont QtCanvas::QtFont() const {
     qfont.setPixelSize(std::max(PixelsForPoints(f.size, dpi_), 1));
     qfont.setBold(f.bold);
     qfont.setItalic(f.italic);
+    // Any letter spacing turns ligatures off; this one is too small to see (Qt counts 1/64 pixel).
+    if (paper_) qfont.setLetterSpacing(QFont::AbsoluteSpacing, 1.0 / 32);
     return qfont;
 }
 

@@ -40,6 +40,7 @@ public:
     int width() const override;
     int height() const override;
     int dpi() const override { return dpi_; }
+    void setView(const View& view) override;
 
     void setPixel(int x, int y, Colour colour) override;
     void line(Point from, Point to) override;
@@ -96,6 +97,10 @@ private:
     std::unique_ptr<QPainter> ownPainter_;
     QPainter* painter_ = nullptr;
     int dpi_ = 96;
+    QTransform base_;  // the painter's transform when the canvas began: views compose onto it
+    // Paper keeps every letter apart: a PDF reader's text search and copy find "effect", not a
+    // ligature glyph standing for "ff".
+    bool paper_ = false;
     const SymbolFont* symbols_ = nullptr;
     mutable std::vector<std::unique_ptr<FontEntry>> fonts_;
     // What the painter holds now, so that a run of strokes or texts in one pen or font does not

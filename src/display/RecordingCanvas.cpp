@@ -27,6 +27,7 @@ CanvasCall RecordingCanvas::Make(CanvasOp op) const {
     call.pen = pen();
     call.brush = brush();
     call.font = font();
+    call.view = view();
     return call;
 }
 

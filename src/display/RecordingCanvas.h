@@ -39,6 +39,7 @@ struct CanvasCall {
     double startDegrees = 0;
     double spanDegrees = 0;
     int sourceCalls = 0;  // CopyImage: how many calls the source image had recorded
+    Canvas::View view;    // where the canvas's view placed the call
 };
 
 class RecordingCanvas final : public Canvas {

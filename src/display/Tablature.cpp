@@ -103,13 +103,14 @@ bool cDessinTablature::EstCurseur(const CelluleDessinee& c, int accord, int cord
 // ---------------------------------------------------------------------------------------------
 // Lines
 
-void cDessinTablature::DessinerLignes(Canvas& canvas, int mesure, int piste, int decalage) const {
+void cDessinTablature::DessinerLignes(Canvas& canvas, int mesure, int piste, int decalage, int finDonnee) const {
     CanvasStateSaver garde(canvas);
     const CelluleDessinee c = Preparer(mesure, piste, decalage);
     const TParamEcran& p = Param();
     canvas.setPen({CouleurReglage(p.ColLines), 1, PenStyle::Solid});
     const int debut = layout_->ScrollingVertical ? p.MargeGaucheLignes : std::max(0, p.MargeGaucheLignes + decalage);
-    const int fin = layout_->ScrollingVertical ? canvas.width() - p.MargeDroiteLignes : canvas.width();
+    int fin = layout_->ScrollingVertical ? canvas.width() - p.MargeDroiteLignes : canvas.width();
+    if (finDonnee > 0) fin = finDonnee;
     for (int i = 0; i < c.PisteModele->NbCordes; ++i) {
         const int y = c.Metriques.YPremiereCorde + i * p.EspLignes;
         canvas.line({debut, y}, {fin, y});

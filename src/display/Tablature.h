@@ -80,7 +80,9 @@ public:
 
     // `DessinerLignes`: the tablature lines of the cell's track (and the five staff lines when
     // the standard staff is shown).
-    void DessinerLignes(Canvas& canvas, int mesure, int piste, int decalage) const;
+    // The lines end at `fin` when given (a system on paper ends with its last measure), else at the
+    // right margin of the canvas.
+    void DessinerLignes(Canvas& canvas, int mesure, int piste, int decalage, int fin = 0) const;
     // `DessinerMesure`: everything of one cell.
     void DessinerMesure(Canvas& canvas, int mesure, int piste, int decalage);
     // The layout pass of one cell before painting: its layout cache entry, and the reach of its

@@ -15,7 +15,7 @@ class MeasureDialogs;
 struct Command;
 
 // What a file chooser is asked for: it sets the filter and the default extension.
-enum class FileKind { Song, SongVersion3, Midi, Wave, Image, MusicXml, AsciiTab };
+enum class FileKind { Song, SongVersion3, Midi, Wave, Image, MusicXml, AsciiTab, Pdf };
 
 // What the text tablature import dialog hands back on "Import".
 struct AsciiImportRequest {
@@ -41,6 +41,8 @@ public:
     virtual void asciiExportDialog(const cPartition& /*song*/, int /*piste*/) {}
     // The text tablature import dialog: the text and how to read it, or nothing on Cancel.
     virtual std::optional<AsciiImportRequest> asciiImportDialog() { return {}; }
+    // Writes the printed pages of the song as a PDF; false when it could not be written.
+    virtual bool writePdf(const cPartition& /*song*/, const std::string& /*path*/) { return false; }
     // A command only the window can carry out (toolbars, panels, the about box, closing).
     virtual void windowCommand(const Command& /*command*/) {}
 

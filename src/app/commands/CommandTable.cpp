@@ -68,15 +68,15 @@ constexpr Command kFichier[] = {
     row("Fichier_Export_MIDI", L::Fichier, "&MIDI...", "", "", 0, F::File, FileExportMidi, S),
     row("Fichier_Export_TX220", L::Fichier, "Tablomatic 3.0 format...", "", "", 0, F::File, FileExportTx3),
     row("Fichier_Export_ASCII", L::Fichier, "&ASCII Tab...", "", "", 0, F::File, FileExportAscii, R),
-    row("Fichier_Imp_Config", L::Fichier, "Print Set&up...", "", "", 0, F::Unbuilt),
-    row("Fichier_Imp_Apercu", L::Fichier, "Print Previe&w...", "Print Preview", "", 0, F::Unbuilt),
-    row("Fichier_Imprimer", L::Fichier, "&Print...", "Print", "Ctrl+P", 0, F::Unbuilt),
+    row("Fichier_Imp_Config", L::Fichier, "Print Set&up...", "", "", 0, F::Window, WindowPrintSetup, S),
+    row("Fichier_Imp_Apercu", L::Fichier, "Print Previe&w...", "Print Preview", "", 0, F::Window, WindowPrintPreview, S),
+    row("Fichier_Imprimer", L::Fichier, "&Print...", "Print", "Ctrl+P", 0, F::Window, WindowPrint, S),
     row("Fichier_Quitter", L::Fichier, "E&xit", "", "Ctrl+Q", 0, F::File, FileQuit),
     row("Options_Preferences", L::Fichier, "Preferences...", "Preferences", "F7", 0, F::Unbuilt),
     row("Fichier_Parcourir", L::Fichier, "&Browser...", "", "Ctrl+B", 0, F::Unbuilt, 0, S),
     row("Fichier_SearchOnTheWeb", L::Fichier, "Search on the Web...", "", "", 0, F::Unbuilt, 0, S),
     row("Fichier_Export_WAVE", L::Fichier, "WAVE File...", "", "", 0, F::File, FileExportWave, R),
-    row("Fichier_Export_BMP", L::Fichier, "Image File...", "", "", 0, F::File, FileExportImage, R),
+    row("Fichier_Export_BMP", L::Fichier, "Image File...", "", "", 0, F::Window, WindowExportImage, R),
     row("Options_MIDISetup", L::Fichier, "MIDI Setup...", "", "", 0, F::Unbuilt),
     row("Options_ControlVolume", L::Fichier, "Volume Control...", "", "", 0, F::Unbuilt),
     row("Options_LangueAide_US", L::Fichier, "English", "", "", 2, F::HelpLanguage, 0, C),
@@ -286,6 +286,8 @@ constexpr Command kNote[] = {
     row("Note_NSDown", L::Note, "Down to one semitone", "", "", 0, F::BeatEdit, SemitoneDown, E),
     // Past the end of the original table: the File menu's MusicXML export.
     row("Fichier_Export_MusicXML", L::Fichier, "MusicXML...", "", "", 0, F::File, FileExportMusicXml),
+    // Rows added later stand last, so that the language patches' slots of the others keep their place.
+    row("Fichier_Export_PDF", L::Fichier, "&PDF...", "", "", 0, F::File, FileExportPdf, S),
 };
 
 template <size_t... N>

@@ -39,7 +39,7 @@ enum class Family {
     HelpLanguage,    // tag: 1 French, 2 English, 3 German
 };
 
-enum FileOp { FileNew, FileOpen, FileSave, FileSaveAs, FileExportTx3, FileExportMidi, FileExportWave, FileExportImage, FileQuit, FileExportMusicXml, FileImportAscii, FileExportAscii };
+enum FileOp { FileNew, FileOpen, FileSave, FileSaveAs, FileExportTx3, FileExportMidi, FileExportWave, FileExportImage, FileQuit, FileExportMusicXml, FileImportAscii, FileExportAscii, FileExportPdf };
 enum BeatOp { BeatInsert, BeatDelete, BeatCopyToEnd, BeatLink, NoteLink, BeatRest, NoteUp, NoteDown, SemitoneUp, SemitoneDown, BeatChord, BeatText, BeatMixTable };
 enum MoveOp {
     BarFirst, BarPrevious, BarNext, BarLast, PlayHome, PlayEnd, StepBack, StepForward, FastBack, FastForward,
@@ -48,7 +48,7 @@ enum MoveOp {
 enum PlayOp { PlayFromCursor = 1, PlayFromStart = 2, PlayCurrentBar = 3, PlayStop, PlayLoop, PlayMetronome, PlayCountDown, PlayWhileEntering };
 enum ViewOp { ViewMultitrack, ViewVertical, ViewHorizontal, ViewRegularSpacing, ViewStrictProportions, ViewDynamics, ViewLetRing, ViewNotation, ViewOldButtons, ViewXpStyle };
 enum ToolbarOp { ToolbarOne, ToolbarAll, ToolbarNone, ToolbarDefault, ToolbarReset, ToolbarFretboard, ToolbarKeyboard };
-enum WindowOp { WindowSwapPanels, WindowAbout, WindowSpeedTrainer, WindowMidiImport };
+enum WindowOp { WindowSwapPanels, WindowAbout, WindowSpeedTrainer, WindowMidiImport, WindowPrint, WindowPrintPreview, WindowPrintSetup, WindowExportImage };
 enum ToolOp { ToolCheckDurations, ToolRedecouper, ToolCompleterReduire };
 enum BarOp {
     BarInsert, BarClear, BarCut, BarCopy, BarPaste, BarTimeSignature, BarKeySignature, BarRepeatOpen, BarRepeatClose,

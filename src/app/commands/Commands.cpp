@@ -26,6 +26,7 @@ bool runFile(SongDocument& doc, CommandHost& host, const Command& c) {
     case FileExportMusicXml: return exportCommand(doc, host, FileKind::MusicXml);
     case FileImportAscii: return importAsciiCommand(doc, host);
     case FileExportAscii: host.asciiExportDialog(doc.song(), doc.song().Curseur.Piste); return false;
+    case FileExportPdf: return exportCommand(doc, host, FileKind::Pdf);
     case FileQuit: host.windowCommand(c); return true;
     }
     return false;

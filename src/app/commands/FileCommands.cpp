@@ -36,6 +36,7 @@ std::string extensionOf(FileKind kind) {
     case FileKind::Image: return ".png";
     case FileKind::MusicXml: return ".musicxml";
     case FileKind::AsciiTab: return ".tab";
+    case FileKind::Pdf: return ".pdf";
     }
     return {};
 }
@@ -239,6 +240,10 @@ bool exportCommand(SongDocument& doc, CommandHost& host, FileKind kind) {
         if (!r.ok) ShowMessageBox(Translate(r.messageKey), TypeMessage::Erreur);
         return r.ok;
     }
+    case FileKind::Pdf:
+        if (host.writePdf(song, path)) return true;
+        ShowMessageBox(Translate("MidiExp-EcritureFichierImpossibleEnregAb"), TypeMessage::Erreur);
+        return false;
     }
     return false;
 }

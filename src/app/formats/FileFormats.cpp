@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/formats/ImageFile.h"
+#include "app/formats/PageFiles.h"
 #include "config/Config.h"
 #include "config/IniFile.h"
 #include "config/Language.h"
@@ -151,6 +152,8 @@ constexpr FileFormat kFormats[] = {
     {".mxl", "application/vnd.recordare.musicxml", "compressed MusicXML score", nullptr, WriteMusicXmlFile},
     {".tab", "text/plain", "text tablature of one track", ReadAsciiTab, WriteAsciiTab},
     {".txt", "text/plain", "text tablature of one track", ReadAsciiTab, WriteAsciiTab},
+    {".pdf", "application/pdf", "the printed pages (--paper a4 or letter)", nullptr, WritePdfFile, true},
+    {".svg", "image/svg+xml", "the printed pages, one file per page (OUT-1.svg, ...)", nullptr, WriteSvgFiles, true},
 };
 
 }  // namespace

@@ -24,6 +24,7 @@ struct ConversionOptions {
     int piste = 1;      // the track written
     int colonnes = 0;   // line width; 0: the settings' "NbColASCII"
     OptionsImportASCII dureesTab;
+    std::string paper = "a4";  // pages (-o OUT.pdf, OUT.svg): "a4" or "letter"
 };
 
 // Reads the file `in` into `song`: 0, or 1 after the failure was reported on `err`.

@@ -15,12 +15,12 @@ namespace tablo {
 
 namespace {
 
-// The PNG bytes of an image; empty when encoding failed.
-std::vector<std::uint8_t> EnPng(const QImage& image) {
+// The bytes of an image in a format ("png", "bmp"); empty when encoding failed.
+std::vector<std::uint8_t> Encoder(const QImage& image, const char* format) {
     QByteArray octets;
     QBuffer tampon(&octets);
     tampon.open(QIODevice::WriteOnly);
-    if (!QImageWriter(&tampon, "png").write(image)) return {};
+    if (!QImageWriter(&tampon, format).write(image)) return {};
     return std::vector<std::uint8_t>(octets.begin(), octets.end());
 }
 
@@ -48,9 +48,10 @@ bool EcrireImagePartition(const cPartition& song, const OptionsImage& options, c
     rendu.Dessiner(canvas);
     QImage image = *canvas.image();
     image.setDevicePixelRatio(1);
-    const std::vector<std::uint8_t> png = EnPng(image);
+    // A name ending in ".bmp" asks for a Windows bitmap; anything else is a PNG.
+    const std::vector<std::uint8_t> octets = Encoder(image, FileExtension(chemin) == ".bmp" ? "bmp" : "png");
     // The image replaces the target only once complete, as every file the program writes.
-    return !png.empty() && EcrireFichierAtomique(chemin, png);
+    return !octets.empty() && EcrireFichierAtomique(chemin, octets);
 }
 
 }  // namespace tablo

@@ -13,8 +13,8 @@ namespace tablo {
 // enough). Returns the exit status.
 int WriteImageFile(cPartition& song, const std::string& out, const ConversionOptions& options, std::ostream& err);
 
-// Draws the score of a song into a PNG file, replacing the target only once complete; false
-// when it could not be written.
+// Draws the score of a song into a PNG file (a Windows bitmap for a name ending in ".bmp"),
+// replacing the target only once complete; false when it could not be written.
 bool EcrireImagePartition(const cPartition& song, const OptionsImage& options, const std::string& chemin);
 
 }  // namespace tablo

@@ -32,7 +32,7 @@ using Items = std::vector<std::string_view>;
 const Items kFile = {"Fichier_Nouveau", "Fichier_Ouvrir", "@recent", "-", "Fichier_Parcourir", "Fichier_SearchOnTheWeb", "-",
                      "Fichier_Enregistrer", "Fichier_EnregistrerSous", "-", "Fichier_Proprietes", "-", ">12:Import",
                      "Fichier_Import_MIDI", "Fichier_Import_ASCII", "<", ">13:Export", "Fichier_Export_MIDI",
-                     "Fichier_Export_ASCII", "-", "Fichier_Export_WAVE", "Fichier_Export_BMP", "Fichier_Export_MusicXML", "-", "Fichier_Export_TX220",
+                     "Fichier_Export_ASCII", "-", "Fichier_Export_WAVE", "Fichier_Export_BMP", "Fichier_Export_PDF", "Fichier_Export_MusicXML", "-", "Fichier_Export_TX220",
                      "<", "-", "Fichier_Imp_Config", "Fichier_Imprimer", "Fichier_Imp_Apercu", "-", "Fichier_Quitter"};
 const Items kBar = {"Bar_First", "Bar_Previous", "Bar_Next", "Bar_Last", "-", "Bar_Insert", "Edition_Couper",
                     "Edition_Copier", "Edition_Coller", "-", "Bar_Clear", "-", "Mesure_KeySignature", "Mesure_Signature",

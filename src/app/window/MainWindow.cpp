@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPrinter>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
@@ -502,6 +503,10 @@ void MainWindow::windowCommand(const Command& c) {
     case WindowAbout: showAbout(); break;
     case WindowSpeedTrainer: runSpeedTrainer(); break;
     case WindowMidiImport: openMidiImport({}); break;
+    case WindowPrint:
+    case WindowPrintPreview:
+    case WindowPrintSetup:
+    case WindowExportImage: printingCommand(c.param); break;
     }
 }
 
@@ -585,7 +590,11 @@ std::string MainWindow::chooseSaveFile(FileKind kind, const std::string& suggest
     case FileKind::SongVersion3: filtre = Texte("Fichier-Tablomatic300") + " (*.tx3)"; break;
     case FileKind::Midi: filtre = Texte("Fichier-MIDI") + " (*.mid)"; break;
     case FileKind::Wave: filtre = "WAVE (*.wav)"; break;
-    case FileKind::Image: filtre = "PNG (*.png)"; break;
+    case FileKind::Image:
+        filtre = dialogText("DLG400_EXPBMP_000", 4, "PNG image") + " (*.png);;" +
+                 dialogText("DLG400_EXPBMP_000", 5, "Windows bitmap") + " (*.bmp)";
+        break;
+    case FileKind::Pdf: filtre = "PDF (*.pdf)"; break;
     case FileKind::MusicXml: filtre = "MusicXML (*.musicxml *.xml *.mxl)"; break;
     case FileKind::AsciiTab: filtre = Texte("Fichier-ASCII") + " (*.tab *.txt)"; break;
     }
@@ -599,7 +608,7 @@ std::string MainWindow::chooseSaveFile(FileKind kind, const std::string& suggest
 }
 
 bool MainWindow::writeImage(const cPartition& song, const std::string& path) {
-    return EcrireImagePartition(song, OptionsImage{}, path);
+    return EcrireImagePartition(song, imageOptions(), path);
 }
 
 namespace {

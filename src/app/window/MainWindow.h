@@ -10,9 +10,12 @@
 #include "app/document/Playback.h"
 #include "app/document/SongDocument.h"
 #include "app/window/QtDispatcher.h"
+#include "display/ExportImage.h"
+#include "display/PageLayout.h"
 #include "sound/Preview.h"
 
 class QLabel;
+class QPrinter;
 class QSplitter;
 class QToolButton;
 
@@ -63,6 +66,7 @@ public:
     std::string chooseOpenFile(const std::string& folder) override;
     std::string chooseSaveFile(FileKind kind, const std::string& suggested) override;
     bool writeImage(const cPartition& song, const std::string& path) override;
+    bool writePdf(const cPartition& song, const std::string& path) override;
     void windowCommand(const Command& command) override;
     void openMidiImport(const std::string& path) override;
     MeasureDialogs* measureDialogs() override;
@@ -110,6 +114,12 @@ private:
     QString saveDialogTitle(FileKind kind) const;
     // The MIDI import window, made on first use; it stays until the main window closes.
     TFMIDIImport& midiImport();
+    // Printing, the print preview, the printer setup and the image export window
+    // (MainWindowPrinting.cpp).
+    void printingCommand(int op);
+    QPrinter& printer();
+    PrintView printView() const;
+    OptionsImage imageOptions() const;
 
     Session& session_;
     std::unique_ptr<SongDocument> doc_;
@@ -128,7 +138,8 @@ private:
     std::unique_ptr<QtMeasureDialogs> measureDialogs_;
     TFMIDIImport* midiImport_ = nullptr;  // owned by this window
     std::unique_ptr<QtEditDialogs> editDialogs_;
-    bool forgetToolbars_ = false;                // "reset positions": the next start uses the defaults
+    bool forgetToolbars_ = false;
+    std::unique_ptr<QPrinter> printer_;          // made on first use, kept for the settings chosen                // "reset positions": the next start uses the defaults
 };
 
 }  // namespace tablo

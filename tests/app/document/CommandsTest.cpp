@@ -116,7 +116,7 @@ TEST(CommandTable, TagsAreTheFamiliesOwnNumbers) {
     }
     for (const Command& c : commandTable())
         if (!tags.count(c.name)) EXPECT_EQ(c.tag, 0) << c.name;
-    EXPECT_EQ(commandTable().size(), 229u);
+    EXPECT_EQ(commandTable().size(), 230u);
 }
 
 // ---------------------------------------------------------------- commands over a document
@@ -502,6 +502,56 @@ TEST_F(CommandsTest, StepForwardNeverGrowsTheSong) {
     EXPECT_EQ(song().CelluleCourante()->NbAccords(), 2);
     EXPECT_TRUE(run("Lecture_PasAPas_Ar"));
     EXPECT_EQ(song().Curseur.Accord, 1);
+}
+
+}  // namespace
+}  // namespace tablo::test
+
+namespace tablo::test {
+namespace {
+
+// The save dialog's suggestion replaces only a real extension: a name without one keeps every
+// character, a name with several dots loses only the last part.
+TEST_F(CommandsTest, ExportNamesReplaceOnlyARealExtension) {
+    struct Case {
+        const char* path;
+        const char* title;
+        FileKind kind;
+        const char* expected;
+    };
+    for (const Case& c : {Case{"/songs/Blues.tx4", "", FileKind::Image, "/songs/Blues.png"},
+                          Case{"/songs/Blues", "", FileKind::Image, "/songs/Blues.png"},
+                          Case{"/songs/ab", "", FileKind::Pdf, "/songs/ab.pdf"},
+                          Case{"/songs/My.Long.Song.tx4", "", FileKind::Pdf, "/songs/My.Long.Song.pdf"},
+                          Case{"", "Blues", FileKind::Pdf, "Blues.pdf"},
+                          Case{"", "", FileKind::Image, ""}}) {
+        doc.newSong();
+        song().CheminFichier = c.path;
+        song().Informations.Title = c.title;
+        EXPECT_EQ(defaultFileName(song(), c.kind), c.expected) << c.path;
+    }
+}
+
+// File > Export > PDF: the chosen name gets its extension and the window writes the pages.
+class PdfHost : public ScriptedHost {
+public:
+    std::string written;
+    bool answer = true;
+    bool writePdf(const cPartition&, const std::string& path) override {
+        written = path;
+        return answer;
+    }
+};
+
+TEST_F(CommandsTest, ExportPdfWritesTheChosenFileOrSaysItCouldNot) {
+    PdfHost pdf;
+    pdf.saveAnswer = folder.Chemin("pages");
+    EXPECT_TRUE(runCommand(doc, pdf, "Fichier_Export_PDF"));
+    EXPECT_EQ(pdf.written, folder.Chemin("pages.pdf"));
+    pdf.answer = false;
+    box.texts.clear();
+    EXPECT_FALSE(runCommand(doc, pdf, "Fichier_Export_PDF"));
+    EXPECT_EQ(box.texts.size(), 1u);
 }
 
 }  // namespace
