@@ -106,9 +106,12 @@ DLG300_GRACE_000
 "Anhören"
 "&Löschen"
 
-// DLG300_IMPA_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG300_IMPA_000 : slot 1 window caption; slot 2 a block with the wrong line count (%s its first line); slot 3 no tablature line found; slot 4 a text tablature whose first block cannot make a track (%s its line count)
 DLG300_IMPA_000
 "ASCII-Tabulatur importieren"
+"Der Tabulaturblock ab Zeile %s hat nicht eine Zeile pro Saite der aktuellen Spur. Der Import hat dort angehalten; Rückgängig stellt die Spur wieder her."
+"Im Text wurde keine Tabulaturzeile gefunden. Die Spur bleibt unverändert."
+"Der erste Tabulaturblock hat %s Zeilen: Eine Texttabulatur braucht 4 bis 7 Zeilen, eine pro Saite."
 
 // DLG300_IMPM_000 : slot 1 window caption; the window's other slots follow when it is written
 DLG300_IMPM_000
@@ -205,10 +208,13 @@ DLG400_BRUSH_000
 DLG400_CHORD_000
 "Akkord"
 
-// DLG400_EXPBMP_000 : slot 1 window caption; slot 2 the message once the image is written (%s the file name); the window's other slots follow when it is written
+// DLG400_EXPBMP_000 : slot 1 window caption; slot 2 the message once the image is written (%s the file name); slot 3 the export button; slots 4 and 5 the save dialog's filters (PNG, BMP)
 DLG400_EXPBMP_000
 "Bildexport"
 "Die Bilddatei %s wurde gespeichert."
+"&Exportieren!"
+"PNG-Bild"
+"Windows-Bitmap"
 
 // DLG400_EXPWAV_000 : slot 1 window caption; the window's other slots follow when it is written
 DLG400_EXPWAV_000
@@ -485,14 +491,14 @@ DLG_DYNA_000
 "ff"
 "fff"
 
-// DLG_EXPA_000 : slot 1 window caption; slot 7 file not writable message
+// DLG_EXPA_000 : slot 1 window caption; slot 2 the column count label; slots 3-6 the buttons (recompute, print, export, cancel); slot 7 file not writable message
 DLG_EXPA_000
 "ASCII-Tabulatur exportieren"
--
--
--
--
--
+"Spalten:"
+"&Neu berechnen"
+"&Drucken..."
+"E&xportieren..."
+"Abbrechen"
 "Die Datei kann nicht geschrieben werden. Der Export wurde abgebrochen."
 
 // DLG_EXPM_000 : slot 1 MIDI export progress caption; slot 2 file not writable message
@@ -504,28 +510,60 @@ DLG_EXPM_000
 DLG_GRACE_000
 "Vorschlag"
 
-// DLG_IMPA_000 : slot 1 window caption; slot 2 file not readable message
+// DLG_IMPA_000 : slot 1 window caption; slot 2 file not readable message; slots 3-4 the open and print buttons; slot 5 the duration label; slots 6-10 the duration modes; slot 11 the dashes label; slot 12 the note under the text; slots 13-14 the import and cancel buttons
 DLG_IMPA_000
 "ASCII-Tabulatur importieren"
 "Die Datei kann nicht gelesen werden. Der Import wurde abgebrochen."
+"Ö&ffnen..."
+"&Drucken..."
+"Notenwerte:"
+"variabel"
+"Halbe Noten"
+"Viertelnoten"
+"Achtelnoten"
+"Sechzehntelnoten"
+"Striche für eine Viertelnote:"
+"Hinweis: Der Import ersetzt die aktuelle Spur"
+"&Importieren"
+"Abbrechen"
 
-// DLG_IMPM_000 : slot 1 window caption; slots 10-15 progress and error messages of the MIDI import (slot 15 takes the file format in place of %s)
+// DLG_IMPM_000 : slot 1 window caption; slots 2-9 the window's buttons; slots 10-15 progress and error messages of the MIDI import (slot 15 takes the file format in place of %s); slot 16 no track ticked; slots 17-19 what became of notes that were not placed as the file had them (#1 the count); slot 20 a file too large; slots 21-22 the two ways to import; slots 23-25 the three steps; slots 26-27 the grid labels; slots 28-29 the options; slots 30-33 the grid values; slot 34 the track list label; slot 35 the notes imported (#1 of #2)
 DLG_IMPM_000
 "MIDI-Import"
--
--
--
--
--
--
--
--
+"Andere Datei öffnen..."
+"Alle ankreuzen"
+"Keine ankreuzen"
+"Ausgewählte Spuren abspielen"
+"Stopp"
+"Importieren!"
+"Fenster ausblenden"
+"Fenster einblenden"
 "Suche nach Spuren..."
 "Nicht angegeben"
 "Lese Spur"
 "Partitur wird erstellt..."
 "Bester Fingersatz wird gesucht..."
 "MIDI-Dateien im Format %s können nicht importiert werden: Nur die Formate 0 und 1 werden unterstützt."
+"Bitte mindestens eine Spur zum Importieren ankreuzen."
+"#1 Note(n) weggelassen: mehr gleichzeitige Noten, als die Spur Saiten hat."
+"#1 Note(n) um Oktaven in den Tonumfang des Instruments verschoben."
+"#1 Note(n) ausgelassen: Der Song kann keine weiteren Takte oder Schläge aufnehmen."
+"Diese MIDI-Datei enthält zu viele Ereignisse für einen Import."
+"Schnellimport"
+"Schritt für Schritt"
+"1. Titel, Tempo und Taktarten"
+"2. Eine Spur hinzufügen"
+"3. Die angekreuzten Spuren in die aktuelle Spur importieren"
+"Einsätze gerundet auf:"
+"Dauern gerundet auf:"
+"Eine Oktave tiefer transponieren"
+"2 Kanäle pro Spur verwenden"
+"Halbe Note"
+"Viertelnote"
+"Achtelnote"
+"Sechzehntelnote"
+"Spuren der MIDI-Datei:"
+"#1 von #2 Noten importiert."
 
 // DLG_INSTR_000 : slot 1 window caption; the window's other slots follow when it is written
 DLG_INSTR_000
@@ -552,7 +590,7 @@ DLG_PASTE_000
 DLG_PREF_000
 "Einstellungen"
 
-// DLG_PROP_000 : track properties; slot 1 window caption; slots 2-8 labels (name, colour, strings, tuning, capo, frets, twelve strings); slots 9-12 hints of the listen buttons and of the buttons that step every string; slot 13 the question asked when the tuning changed on a track with notes; slots 14-15 hints of a string's step buttons; slot 16 label of the row that acts on every string; slot 25 string count locked message; slot 26 tuning library write failure (%s the file); slot 27 refused tuning name
+// DLG_PROP_000 : track properties; slot 1 window caption; slots 2-8 labels (name, colour, strings, tuning, capo, frets, twelve strings); slots 9-12 hints of the listen buttons and of the buttons that step every string; slot 13 the question asked when the tuning changed on a track with notes; slots 14-15 hints of a string's step buttons; slot 16 label of the row that acts on every string; slot 25 string count locked message; slot 26 tuning library write failure (%s the file); slot 27 refused tuning name; slot 28 more tunings for one string count than the list shows (%s the file, #2 the number kept)
 DLG_PROP_000
 "Spureigenschaften"
 "&Name der Spur"
@@ -581,17 +619,30 @@ DLG_PROP_000
 "Die Saitenzahl dieser Spur kann nicht geändert werden."
 "Die Stimmungsbibliothek %s kann nicht geschrieben werden: Die Änderung wird nicht übernommen."
 "Ein Stimmungsname hat höchstens 50 Zeichen, ohne = oder Zeilenumbruch, und beginnt nicht mit [, ; oder #."
+"Die Stimmungsbibliothek %s enthält mehr Stimmungen für diese Saitenzahl, als die Liste zeigen kann: Nur die ersten #2 werden aufgeführt."
 
-// DLG_PRT_000 : slot 1 window caption; slot 2 all pages; slot 3 page range; slot 4 printer setup button
+// DLG_PRT_000 : slot 1 window caption; slot 2 all pages; slot 3 page range; slot 4 printer setup button; slot 5 the printer's label; slot 6 the printer when the pages go to a PDF file; slot 7 the page range's "to"
 DLG_PRT_000
 "Drucken"
 "&Alle"
 "&Seiten:"
 "&Einrichten..."
+"Drucker:"
+"In Datei drucken (PDF)"
+"bis"
 
-// DLG_PRW_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG_PRW_000 : slot 1 window caption; slots 2-9 the buttons and the context menu (print, preferences, previous page, next page, zoom in, zoom out, page width, full page); slot 10 the page label (#1 the page, #2 the page count)
 DLG_PRW_000
 "Druckvorschau"
+"&Drucken"
+"&Einst."
+"Vorherige Seite"
+"Nächste Seite"
+"Vergrößern"
+"Verkleinern"
+"Seitenbreite"
+"Ganze Seite"
+"Seite #1 von #2"
 
 // DLG_REPE_000 : slot 1 window caption; slot 2 the count label
 DLG_REPE_000
@@ -608,7 +659,7 @@ DLG_TXT_000
 "Text"
 "Text:"
 
-// FILES_000 : slots 1-10 file messages (#1 is the file name); slots 11-14 file type names of the open and save filters; slots 15-18 captions of the import and export windows; slot 19 a file too large for memory
+// FILES_000 : slots 1-10 file messages (#1 is the file name); slots 11-14 file type names of the open and save filters; slots 15-18 captions of the import and export windows; slot 19 a file too large for memory; slots 20-21 the status-bar note after opening a song some of whose values were brought into their ranges (#1 how many; slot 21 for one); slots 22-25 why a file could not be written or read (#1 the file): read-only, disk full, a loop of symbolic links, not a file; slot 26 the automatic backup failed (status bar, #1 the file); slot 27 repeats that unroll past the play order's limit (%s the number of measures)
 FILES_000
 "Sollen die Änderungen an #1 gespeichert werden?"
 "Die Datei #1 wurde nicht gefunden."
@@ -629,6 +680,14 @@ FILES_000
 "ASCII-Import"
 "ASCII-Export"
 "Zum Öffnen dieser Datei reicht der Speicher nicht aus."
+"#1 Werte außerhalb des gültigen Bereichs wurden korrigiert"
+"1 Wert außerhalb des gültigen Bereichs wurde korrigiert"
+"#1 kann nicht geändert werden: Die Datei oder ihr Ordner ist schreibgeschützt. Mit Speichern unter kann der Song unter einem anderen Namen gespeichert werden."
+"Der Datenträger ist voll: #1 konnte nicht geschrieben werden. Die Datei auf dem Datenträger ist unverändert."
+"#1 ist ein symbolischer Link, der auf sich selbst zurückführt: Es wurde nichts geschrieben."
+"#1 ist keine Datei (sondern ein Ordner oder ein Gerät) und kann nicht als Song verwendet werden."
+"Die automatische Sicherung konnte nicht nach #1 geschrieben werden."
+"Die Wiederholungen dieses Songs ergeben mehr als %s Takte: Er wird bis dorthin gespielt."
 
 // GENE300_000 : slots 1-15 track, MIDI port and marker texts; %s takes the value the program puts in; slot 3 is unused
 GENE300_000
@@ -1181,6 +1240,10 @@ MN400_000
 "Einen Halbton höher"
 "Einen Halbton tiefer"  Note_NSDown
 "Einen Halbton tiefer"
+"MusicXML..."  Fichier_Export_MusicXML
+"MusicXML"
+"&PDF..."  Fichier_Export_PDF
+"PDF"
 
 // MN_000 : slots 1-11 titles of the main menus: File, Bar, Track, Note, Effects, Markers, Tools, Sound, View, Options, Help; slots 12-28 titles of submenus
 MN_000

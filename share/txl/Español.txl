@@ -106,9 +106,12 @@ DLG300_GRACE_000
 "Escuchar"
 "&Borrar"
 
-// DLG300_IMPA_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG300_IMPA_000 : slot 1 window caption; slot 2 a block with the wrong line count (%s its first line); slot 3 no tablature line found; slot 4 a text tablature whose first block cannot make a track (%s its line count)
 DLG300_IMPA_000
 "Importar tablatura ASCII"
+"El bloque de tablatura que empieza en la línea %s no tiene una línea por cuerda de la pista actual. La importación se detuvo ahí; Deshacer devuelve la pista a su estado anterior."
+"No se encontró ninguna línea de tablatura en el texto. La pista no ha cambiado."
+"El primer bloque de tablatura tiene %s líneas: una tablatura de texto necesita de 4 a 7 líneas, una por cuerda."
 
 // DLG300_IMPM_000 : slot 1 window caption; the window's other slots follow when it is written
 DLG300_IMPM_000
@@ -205,10 +208,13 @@ DLG400_BRUSH_000
 DLG400_CHORD_000
 "Acorde"
 
-// DLG400_EXPBMP_000 : slot 1 window caption; slot 2 the message once the image is written (%s the file name); the window's other slots follow when it is written
+// DLG400_EXPBMP_000 : slot 1 window caption; slot 2 the message once the image is written (%s the file name); slot 3 the export button; slots 4 and 5 the save dialog's filters (PNG, BMP)
 DLG400_EXPBMP_000
 "Exportar imagen"
 "Se ha guardado el archivo de imagen %s."
+"&Exportar"
+"Imagen PNG"
+"Mapa de bits de Windows"
 
 // DLG400_EXPWAV_000 : slot 1 window caption; the window's other slots follow when it is written
 DLG400_EXPWAV_000
@@ -485,14 +491,14 @@ DLG_DYNA_000
 "ff"
 "fff"
 
-// DLG_EXPA_000 : slot 1 window caption; slot 7 file not writable message
+// DLG_EXPA_000 : slot 1 window caption; slot 2 the column count label; slots 3-6 the buttons (recompute, print, export, cancel); slot 7 file not writable message
 DLG_EXPA_000
 "Exportar tablatura ASCII"
--
--
--
--
--
+"Columnas:"
+"&Recalcular"
+"Im&primir..."
+"E&xportar..."
+"Cancelar"
 "No se puede escribir el archivo. La exportación se ha cancelado."
 
 // DLG_EXPM_000 : slot 1 MIDI export progress caption; slot 2 file not writable message
@@ -504,28 +510,60 @@ DLG_EXPM_000
 DLG_GRACE_000
 "Nota de adorno"
 
-// DLG_IMPA_000 : slot 1 window caption; slot 2 file not readable message
+// DLG_IMPA_000 : slot 1 window caption; slot 2 file not readable message; slots 3-4 the open and print buttons; slot 5 the duration label; slots 6-10 the duration modes; slot 11 the dashes label; slot 12 the note under the text; slots 13-14 the import and cancel buttons
 DLG_IMPA_000
 "Importar tablatura ASCII"
 "No se puede leer el archivo. La importación se ha cancelado."
+"&Abrir..."
+"Im&primir..."
+"Duraciones:"
+"variable"
+"blancas"
+"negras"
+"corcheas"
+"semicorcheas"
+"Guiones por negra:"
+"Nota: la importación sustituye la pista actual"
+"&Importar"
+"Cancelar"
 
-// DLG_IMPM_000 : slot 1 window caption; slots 10-15 progress and error messages of the MIDI import (slot 15 takes the file format in place of %s)
+// DLG_IMPM_000 : slot 1 window caption; slots 2-9 the window's buttons; slots 10-15 progress and error messages of the MIDI import (slot 15 takes the file format in place of %s); slot 16 no track ticked; slots 17-19 what became of notes that were not placed as the file had them (#1 the count); slot 20 a file too large; slots 21-22 the two ways to import; slots 23-25 the three steps; slots 26-27 the grid labels; slots 28-29 the options; slots 30-33 the grid values; slot 34 the track list label; slot 35 the notes imported (#1 of #2)
 DLG_IMPM_000
 "Importar MIDI"
--
--
--
--
--
--
--
--
+"Abrir otro archivo..."
+"Marcar todas"
+"Desmarcar todas"
+"Reproducir las pistas seleccionadas"
+"Detener"
+"¡Importar!"
+"Ocultar ventana"
+"Mostrar ventana"
 "Buscando pistas..."
 "Sin especificar"
 "Leyendo la pista"
 "Creando la partitura..."
 "Buscando la mejor digitación..."
 "Los archivos MIDI de formato %s no se pueden importar: solo se admiten los formatos 0 y 1."
+"Marque al menos una pista para importar."
+"#1 nota(s) descartada(s): más notas simultáneas que cuerdas tiene la pista."
+"#1 nota(s) desplazada(s) por octavas al registro del instrumento."
+"#1 nota(s) omitida(s): la canción no admite más compases ni tiempos."
+"Este archivo MIDI contiene demasiados eventos para importarlo."
+"Importación rápida"
+"Paso a paso"
+"1. Título, tempo y compases"
+"2. Añadir una pista"
+"3. Importar las pistas marcadas en la pista actual"
+"Posiciones redondeadas a:"
+"Duraciones redondeadas a:"
+"Transponer a la octava inferior"
+"Usar 2 canales por pista"
+"Blanca"
+"Negra"
+"Corchea"
+"Semicorchea"
+"Pistas del archivo MIDI:"
+"#1 de #2 notas importadas."
 
 // DLG_INSTR_000 : slot 1 window caption; the window's other slots follow when it is written
 DLG_INSTR_000
@@ -552,7 +590,7 @@ DLG_PASTE_000
 DLG_PREF_000
 "Preferencias"
 
-// DLG_PROP_000 : track properties; slot 1 window caption; slots 2-8 labels (name, colour, strings, tuning, capo, frets, twelve strings); slots 9-12 hints of the listen buttons and of the buttons that step every string; slot 13 the question asked when the tuning changed on a track with notes; slots 14-15 hints of a string's step buttons; slot 16 label of the row that acts on every string; slot 25 string count locked message; slot 26 tuning library write failure (%s the file); slot 27 refused tuning name
+// DLG_PROP_000 : track properties; slot 1 window caption; slots 2-8 labels (name, colour, strings, tuning, capo, frets, twelve strings); slots 9-12 hints of the listen buttons and of the buttons that step every string; slot 13 the question asked when the tuning changed on a track with notes; slots 14-15 hints of a string's step buttons; slot 16 label of the row that acts on every string; slot 25 string count locked message; slot 26 tuning library write failure (%s the file); slot 27 refused tuning name; slot 28 more tunings for one string count than the list shows (%s the file, #2 the number kept)
 DLG_PROP_000
 "Propiedades de la pista"
 "&Nombre de la pista"
@@ -581,17 +619,30 @@ DLG_PROP_000
 "No se puede cambiar el número de cuerdas de esta pista."
 "No se puede escribir la biblioteca de afinaciones %s: el cambio no se conserva."
 "El nombre de una afinación tiene como máximo 50 caracteres, sin = ni saltos de línea, y no empieza por [, ; ni #."
+"La biblioteca de afinaciones %s contiene más afinaciones para este número de cuerdas de las que la lista puede mostrar: solo se muestran las #2 primeras."
 
-// DLG_PRT_000 : slot 1 window caption; slot 2 all pages; slot 3 page range; slot 4 printer setup button
+// DLG_PRT_000 : slot 1 window caption; slot 2 all pages; slot 3 page range; slot 4 printer setup button; slot 5 the printer's label; slot 6 the printer when the pages go to a PDF file; slot 7 the page range's "to"
 DLG_PRT_000
 "Imprimir"
 "&Todas"
 "&Páginas:"
 "&Configurar..."
+"Impresora:"
+"Imprimir a archivo (PDF)"
+"a"
 
-// DLG_PRW_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG_PRW_000 : slot 1 window caption; slots 2-9 the buttons and the context menu (print, preferences, previous page, next page, zoom in, zoom out, page width, full page); slot 10 the page label (#1 the page, #2 the page count)
 DLG_PRW_000
 "Vista preliminar"
+"Im&primir"
+"P&ref."
+"Página anterior"
+"Página siguiente"
+"Ampliar"
+"Reducir"
+"Ancho de página"
+"Página completa"
+"Página #1 de #2"
 
 // DLG_REPE_000 : slot 1 window caption; slot 2 the count label
 DLG_REPE_000
@@ -608,7 +659,7 @@ DLG_TXT_000
 "Texto"
 "Texto:"
 
-// FILES_000 : slots 1-10 file messages (#1 is the file name); slots 11-14 file type names of the open and save filters; slots 15-18 captions of the import and export windows; slot 19 a file too large for memory
+// FILES_000 : slots 1-10 file messages (#1 is the file name); slots 11-14 file type names of the open and save filters; slots 15-18 captions of the import and export windows; slot 19 a file too large for memory; slots 20-21 the status-bar note after opening a song some of whose values were brought into their ranges (#1 how many; slot 21 for one); slots 22-25 why a file could not be written or read (#1 the file): read-only, disk full, a loop of symbolic links, not a file; slot 26 the automatic backup failed (status bar, #1 the file); slot 27 repeats that unroll past the play order's limit (%s the number of measures)
 FILES_000
 "¿Desea guardar los cambios de #1?"
 "No se encuentra el archivo #1."
@@ -629,6 +680,14 @@ FILES_000
 "Importar ASCII"
 "Exportar ASCII"
 "No hay memoria suficiente para abrir este archivo."
+"Se corrigieron #1 valores fuera de rango"
+"Se corrigió 1 valor fuera de rango"
+"No se puede modificar #1: el archivo o su carpeta es de solo lectura. Use Guardar como para guardar la canción con otro nombre."
+"El disco está lleno: no se pudo escribir #1. El archivo en el disco no ha cambiado."
+"#1 es un enlace simbólico que apunta a sí mismo: no se ha escrito nada."
+"#1 no es un archivo (es una carpeta o un dispositivo) y no puede usarse como canción."
+"No se pudo escribir la copia de seguridad automática en #1."
+"Las repeticiones de esta canción se despliegan en más de %s compases: se toca hasta ahí."
 
 // GENE300_000 : slots 1-15 track, MIDI port and marker texts; %s takes the value the program puts in; slot 3 is unused
 GENE300_000
@@ -1181,6 +1240,10 @@ MN400_000
 "Un semitono más alto"
 "Un semitono más bajo"  Note_NSDown
 "Un semitono más bajo"
+"MusicXML..."  Fichier_Export_MusicXML
+"MusicXML"
+"&PDF..."  Fichier_Export_PDF
+"PDF"
 
 // MN_000 : slots 1-11 titles of the main menus: File, Bar, Track, Note, Effects, Markers, Tools, Sound, View, Options, Help; slots 12-28 titles of submenus
 MN_000
