@@ -116,7 +116,10 @@ TEST(CommandTable, TagsAreTheFamiliesOwnNumbers) {
     }
     for (const Command& c : commandTable())
         if (!tags.count(c.name)) EXPECT_EQ(c.tag, 0) << c.name;
-    EXPECT_EQ(commandTable().size(), 230u);
+    // The 229 commands of the original table, then File > Export > MusicXML and PDF.
+    EXPECT_EQ(commandTable().size(), 231u);
+    EXPECT_EQ(commandTable()[229].name, "Fichier_Export_MusicXML");
+    EXPECT_EQ(commandTable().back().name, "Fichier_Export_PDF");
 }
 
 // ---------------------------------------------------------------- commands over a document
@@ -266,6 +269,23 @@ TEST_F(CommandsTest, OpeningAddsToRecentFilesAndAMissingRecentFileIsReported) {
     ASSERT_FALSE(box.texts.empty());
     EXPECT_NE(box.texts.back().find("gone.tx4"), std::string::npos);
     EXPECT_EQ(song().CheminFichier, path) << "the open song stays";
+}
+
+TEST_F(CommandsTest, MusicXmlExportWritesTheNamedFormAndAddsTheExtension) {
+    Taper("5");
+    // A bare name gets ".musicxml"; ".mxl" is the zip form, which starts with the zip signature.
+    host.saveAnswer = folder.Chemin("score");
+    ASSERT_TRUE(run("Fichier_Export_MusicXML"));
+    EXPECT_NE(bytes(folder.Chemin("score.musicxml")).find("<score-partwise version=\"4.0\">"), std::string::npos);
+    host.saveAnswer = folder.Chemin("score.mxl");
+    ASSERT_TRUE(run("Fichier_Export_MusicXML"));
+    EXPECT_TRUE(bytes(folder.Chemin("score.mxl")).starts_with("PK"));
+    // A folder that does not exist: the message, and nothing written.
+    host.saveAnswer = folder.Chemin("missing/score.musicxml");
+    box.texts.clear();
+    EXPECT_FALSE(run("Fichier_Export_MusicXML"));
+    ASSERT_EQ(box.texts.size(), 1u);
+    EXPECT_EQ(box.texts[0], Translate("Fichier-AccesImpossible"));
 }
 
 TEST_F(CommandsTest, ASongOfAnOlderVersionIsSavedAsTx4AndNeverOverOtherFilesUnasked) {
