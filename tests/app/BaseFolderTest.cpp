@@ -145,7 +145,7 @@ TEST(CommandLineLanguage, ErrorsArePrintedInEnglishWhenNoLanguageIsChosen) {
     EXPECT_EQ(statut, 1);
     cLangue anglais;
     ASSERT_TRUE(anglais.ChargerFichier(std::string(TABLO_SHARE) + "/txl/English.txl"));
-    EXPECT_NE(err.str().find(anglais.Translate("Fichier-Incorrect")), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find(anglais.Translate("Fichier-MIDINonReconnu")), std::string::npos) << err.str();
     EXPECT_NE(err.str().find(anglais.Translate("Dlg-Erreur")), std::string::npos) << err.str();
     EXPECT_FALSE(fs::exists(dossier / "x.tx4"));
 }

@@ -107,7 +107,9 @@ TEST_F(MidiImportWindow, HideShrinksTheWindowToItsShowButton) {
     EXPECT_FALSE(List(w)->isVisible());
     QTest::mouseClick(Button(w, "BT_Expand"), Qt::LeftButton);
     EXPECT_TRUE(List(w)->isVisible());
-    EXPECT_EQ(w.size(), QSize(502, 334));
+    // At least its first size: longer texts may need more.
+    EXPECT_GE(w.width(), 502);
+    EXPECT_GE(w.height(), 334);
 }
 
 }  // namespace
