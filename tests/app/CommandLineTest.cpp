@@ -216,7 +216,7 @@ TEST(CommandLine, ConvertWritesTheSongAndReportsErrors) {
 
     const Sortie absent = Executer({"--dump", (dossier / "absent.tx4").string()});
     EXPECT_EQ(absent.statut, 1);
-    EXPECT_NE(absent.err.find("Fichier-AccesImpossible"), std::string::npos);
+    EXPECT_NE(absent.err.find("Fichier-Introuvable"), std::string::npos) << absent.err;
 
 }
 
@@ -326,7 +326,7 @@ TEST(CommandLine, PatchNamesFromTheSettingsNeverLeaveTheLanguageFolder) {
     std::vector<std::uint8_t> anglais;
     ASSERT_TRUE(LireFichier((fs::path(TABLO_SHARE_DIR) / "txl" / "English.txl").string(), anglais));
     std::string mauvais(anglais.begin(), anglais.end());
-    const std::string phrase = "The file cannot be opened.";
+    const std::string phrase = "cannot be found.";
     ASSERT_NE(mauvais.find(phrase), std::string::npos);
     mauvais.replace(mauvais.find(phrase), phrase.size(), "EVIL PATCH LOADED");
     base.Ecrire("evil/Evil.txl", mauvais);
@@ -344,7 +344,7 @@ TEST(CommandLine, FifosAreRefusedWithoutWaiting) {
     ASSERT_EQ(::mkfifo(base.Chemin("f.tx4").c_str(), 0600), 0);
     const Sortie fifo = Executer({"--base", base.Chemin(), "--dump", base.Chemin("f.tx4")});
     EXPECT_EQ(fifo.statut, 1);
-    EXPECT_NE(fifo.err.find("The file cannot be opened."), std::string::npos) << fifo.err;
+    EXPECT_NE(fifo.err.find("is not a file"), std::string::npos) << fifo.err;
     const Sortie song = Executer({"--base", base.Chemin(), "--dump", Fixture("new-song.tx4")});
     EXPECT_EQ(song.statut, 0) << "a settings file that is a FIFO is passed over: " << song.err;
 }

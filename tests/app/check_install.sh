@@ -29,7 +29,7 @@ cmp -s "$tmp/dump.json" "$song.json" || { echo "--dump of $song differs from $so
 
 # An error in the installed English text, not its key: the installed language files were found.
 if run --dump "$tmp/absent.tx4" 2>"$tmp/err"; then echo "an absent song was dumped"; exit 1; fi
-grep -q "The file cannot be opened" "$tmp/err" || { echo "untranslated error: $(cat "$tmp/err")"; exit 1; }
+grep -q "cannot be found" "$tmp/err" || { echo "untranslated error: $(cat "$tmp/err")"; exit 1; }
 
 run "$song" -o "$tmp/score.png" --width 600
 [ "$(head -c 8 "$tmp/score.png" | od -An -c | tr -d ' ')" = '211PNG\r\n032\n' ] || { echo "no PNG written"; exit 1; }

@@ -317,8 +317,9 @@ TEST_F(Fenetre, TheLanguageMenuSwitchesEveryTextAtOnce) {
     EXPECT_EQ(reglages().Config.PatcheLangue, "Français");
     EXPECT_EQ(fenetre_->menuBar()->actions().front()->text(), "&Fichier");
     EXPECT_EQ(fenetre_->commands().action("Duree_Accord_Silence")->text(), "Silence");
-    EXPECT_EQ(fenetre_->TextePane(2).toStdString(), Translate("Gene-MesureIncomplete"));
-    EXPECT_NE(Translate("Gene-MesureIncomplete"), "Measure too short");
+    // A new song's empty first measure is complete, for the check as for the display.
+    EXPECT_EQ(fenetre_->TextePane(2).toStdString(), Translate("Gene-MesureComplete"));
+    EXPECT_NE(Translate("Gene-MesureComplete"), "Measure complete");
     langue().ChargerFichier(std::string(TABLO_SHARE) + "/txl/English.txl");
 }
 
@@ -474,7 +475,7 @@ TEST_F(Fenetre, EachSaveDialogIsTitledWithItsCommand) {
     const std::pair<const char*, const char*> cas[] = {{"Fichier_EnregistrerSous", "Save As"},
                                                        {"Fichier_Export_MIDI", "Export: MIDI"},
                                                        {"Fichier_Export_WAVE", "Export: WAVE File"},
-                                                       {"Fichier_Export_BMP", "Export: Image File"},
+                                                       {"Fichier_Export_BMP", "Image Export"},  // its window comes first, its save dialog from there
                                                        {"Fichier_Export_TX220", "Export: Tablomatic 3.0 format"}};
     for (const auto& [commande, titre] : cas) {
         QString vu;
