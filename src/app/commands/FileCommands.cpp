@@ -129,7 +129,7 @@ bool DemanderEnregistrement(SongDocument& doc, CommandHost& host) {
         const std::string question = Remplacer(Translate("Fichier-EnregistrerModif"), "#1", name);
         switch (ShowMessageBox(question, TypeMessage::Confirmation, Boutons::OuiNonAnnuler, Bouton::Oui)) {
         case Bouton::Oui: mayDrop = saveCommand(doc, host); break;
-        case Bouton::Non: break;
+        case Bouton::Non: doc.agreeToDropChanges(); break;
         default: return false;
         }
     }

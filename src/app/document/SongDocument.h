@@ -104,6 +104,11 @@ public:
     const std::string& openedPath() const { return openedPath_; }
     // Whether closing must ask to save: changed, and touched since it was created or loaded.
     bool unsavedChanges() const { return song_->Modifiee && !song_->Vierge; }
+    // The user answered "No" to saving the changes as they stand now. A second way out of the song
+    // opened from the first (File > Open of a MIDI file, then the quick importation) need not ask
+    // again until the song changes.
+    void agreeToDropChanges() { dropAgreedAt_ = undo_.Version(); }
+    bool dropAgreed() const { return dropAgreedAt_ == undo_.Version(); }
     // After a key or a command: an edit marks the song changed only after it has redrawn it, so
     // the status (the caption's mark of unsaved changes) is refreshed when that mark is out of date.
     void editFinished();
@@ -183,6 +188,7 @@ private:
     bool chiffreEnAttente_ = false;
     bool playing_ = false;
     bool statusShowsUnsaved_ = false;  // what the last status refresh showed
+    std::uint64_t dropAgreedAt_ = UINT64_MAX;
 };
 
 }  // namespace tablo

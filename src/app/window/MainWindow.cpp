@@ -519,7 +519,7 @@ TFMIDIImport& MainWindow::midiImport() {
                                                             QString::fromStdString(reglages().Config.Repertoire), filtre);
         return chemin.toStdString();
     };
-    host.mayCloseSong = [this] { return DemanderEnregistrement(*doc_, *this); };
+    host.mayCloseSong = [this] { return doc_->dropAgreed() || DemanderEnregistrement(*doc_, *this); };
     host.play = [this](int tempo, const std::vector<MessagePreview>& messages) {
         doc_->stopPlayback();
         playPreview(tempo, messages);

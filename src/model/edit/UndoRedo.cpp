@@ -15,9 +15,11 @@ int Profondeur() { return std::max(2, songContext().undoLevels()); }
 void cUndoRedo::Vider() {
     etats_.clear();
     NbAnnules_ = 0;
+    ++version_;
 }
 
 void cUndoRedo::Enregistrer(const cPartition& song, bool force) {
+    ++version_;
     if (songContext().undoDisabled() && !force) return;
     // Undone changes can no longer be redone once a new change is made.
     etats_.erase(etats_.begin(), etats_.begin() + NbAnnules_);
@@ -51,6 +53,7 @@ bool cUndoRedo::Annuler(cPartition& song) {
     if (!UndoPossible()) return false;
     Restaurer(NbAnnules_ + 2, song);
     ++NbAnnules_;
+    ++version_;
     return true;
 }
 
@@ -58,6 +61,7 @@ bool cUndoRedo::Retablir(cPartition& song) {
     if (!RedoPossible()) return false;
     Restaurer(NbAnnules_, song);
     --NbAnnules_;
+    ++version_;
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 
@@ -31,6 +32,9 @@ public:
     bool RedoPossible() const { return NbAnnules_ > 0; }
     int NbEtats() const { return static_cast<int>(etats_.size()); }
     int NbAnnules() const { return NbAnnules_; }
+    // Counts the changes recorded, undone and redone, undo switched off or not: equal counts mean
+    // the song on screen has not changed in between.
+    std::uint64_t Version() const { return version_; }
     // Snapshot `n` (1 = newest), or null.
     const cPartition* Etat(int n) const;
 
@@ -39,6 +43,7 @@ private:
 
     std::deque<std::unique_ptr<cPartition>> etats_;  // front = slot 1
     int NbAnnules_ = 0;
+    std::uint64_t version_ = 0;
 };
 
 }  // namespace tablo

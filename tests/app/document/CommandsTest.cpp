@@ -207,6 +207,25 @@ TEST_F(CommandsTest, TheUnsavedChangesQuestionAnsweredYesNoAndCancel) {
     EXPECT_TRUE(box.texts.empty());
 }
 
+// File > Open of a MIDI file asks first, then the import window's quick importation replaces the
+// song: the "No" given to the first question answers the second while nothing changed in between.
+TEST_F(CommandsTest, ANoToSavingHoldsUntilTheSongChangesAgain) {
+    savedSong("agreed.tx4", "3");
+    Taper("R5");
+    box.answers = {Bouton::Non};
+    ASSERT_TRUE(DemanderEnregistrement(doc, host));
+    EXPECT_TRUE(doc.dropAgreed());
+    for (const char* change : {"type", "undo", "redo"}) {
+        SCOPED_TRACE(change);
+        ASSERT_TRUE(doc.unsavedChanges());
+        box.answers = {Bouton::Non};
+        ASSERT_TRUE(DemanderEnregistrement(doc, host));
+        if (std::string(change) == "type") Taper("7");
+        else run(std::string(change) == "undo" ? "Edition_Annuler" : "Edition_Retablir");
+        EXPECT_FALSE(doc.dropAgreed()) << "the changes since need an answer of their own";
+    }
+}
+
 TEST_F(CommandsTest, YesOnAnUnnamedSongAsksForANameBuiltFromTheTitle) {
     song().Informations.Title = "AC/DC: Live?";
     Taper("7");
