@@ -5,11 +5,13 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "export/MusicXml.h"
+#include "files/AtomicFile.h"
 #include "model/Limits.h"
 #include "support/RandomSong.h"
 
@@ -55,6 +57,30 @@ void Exporter(benchmark::State& state, bool compresse) {
 
 void BM_ExportMusicXml(benchmark::State& state) { Exporter(state, false); }
 BENCHMARK(BM_ExportMusicXml)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The floor under the export: the same number of bytes, already made, written the same way (64 KiB
+// pieces into a file replaced atomically). What the export takes beyond this is its own work.
+void BM_WriteSameBytes(benchmark::State& state) {
+    const std::string probe = CheminTemporaire("-probe.musicxml");
+    if (!ExportMusicXml(test::ChansonDense(), probe).ok) state.SkipWithError("export failed");
+    const auto taille = static_cast<size_t>(std::filesystem::file_size(probe));
+    std::filesystem::remove(probe);
+    const std::string piece(1 << 16, 'x');
+    const std::string chemin = CheminTemporaire("-floor.musicxml");
+    for (auto _ : state) {
+        const bool ok = EcrireFichierAtomique(chemin, [&](int fd) {
+            for (size_t ecrit = 0; ecrit < taille; ecrit += piece.size()) {
+                const size_t n = std::min(piece.size(), taille - ecrit);
+                if (!EcrireTout(fd, reinterpret_cast<const std::uint8_t*>(piece.data()), n)) return false;
+            }
+            return true;
+        });
+        if (!ok) state.SkipWithError("write failed");
+    }
+    state.counters["file_MB"] = static_cast<double>(taille) / (1024.0 * 1024.0);
+    std::filesystem::remove(chemin);
+}
+BENCHMARK(BM_WriteSameBytes)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_ExportMxl(benchmark::State& state) { Exporter(state, true); }
 BENCHMARK(BM_ExportMxl)->Unit(benchmark::kMillisecond)->Iterations(2);

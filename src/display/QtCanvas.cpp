@@ -54,6 +54,7 @@ QtCanvas::QtCanvas(QPainter& painter, int dpi) : painter_(&painter) {
 }
 
 void QtCanvas::setView(const View& view) {
+    FlushRects();
     Canvas::setView(view);
     painter_->setWorldTransform(QTransform(view.scale, 0, 0, view.scale, view.originX, view.originY) * base_);
 }
@@ -67,7 +68,45 @@ QtCanvas::QtCanvas(int width, int height, double pixelRatio) {
     Begin(*image_);
 }
 
-QtCanvas::~QtCanvas() = default;
+QtCanvas::~QtCanvas() { FlushRects(); }
+
+QPainter& QtCanvas::painter() {
+    FlushRects();
+    return *painter_;
+}
+
+// On paper every fill is an operator of its own with its colour and state around it; a page of
+// tablature is thousands of short lines and fills, so runs of one colour go out as one.
+void QtCanvas::Fill(const QRect& r, const QColor& colour) {
+    if (!paper_) {
+        painter_->fillRect(r, colour);
+        return;
+    }
+    if (!pendingRects_.empty() && colour != pendingColour_) FlushRects();
+    pendingColour_ = colour;
+    pendingRects_.push_back(r);
+}
+
+void QtCanvas::FlushRects() {
+    if (pendingRects_.empty()) return;
+    painter_->setPen(Qt::NoPen);
+    painter_->setBrush(pendingColour_);
+    painter_->drawRects(pendingRects_.data(), static_cast<int>(pendingRects_.size()));
+    pendingRects_.clear();
+    painterPen_.reset();
+    painterTextColour_.reset();
+}
+
+// A slanted line on paper is a true line: the screen's staircase of pixels would print as steps.
+void QtCanvas::PaperLine(Point from, Point to) {
+    FlushRects();
+    QPen qpen(ToQColor(pen().colour), 1.0);
+    qpen.setCapStyle(Qt::FlatCap);
+    painter_->setPen(qpen);
+    painterPen_.reset();
+    painterTextColour_.reset();
+    painter_->drawLine(QLineF(from.x + 0.5, from.y + 0.5, to.x + 0.5, to.y + 0.5));
+}
 
 void QtCanvas::Begin(QPaintDevice& device) {
     ownPainter_ = std::make_unique<QPainter>(&device);
@@ -112,8 +151,7 @@ bool QtCanvas::UsePen() {
 }
 
 void QtCanvas::setPixel(int x, int y, Colour colour) {
-    if (const auto visible = Clipped(Rect{x, y, x + (x < INT_MAX), y + (y < INT_MAX)}))
-        painter_->fillRect(*visible, ToQColor(colour));
+    if (const auto visible = Clipped(Rect{x, y, x + (x < INT_MAX), y + (y < INT_MAX)})) Fill(*visible, ToQColor(colour));
 }
 
 // The part of the canvas's coordinates that can reach the device, a few pixels wider so that an
@@ -155,7 +193,12 @@ void QtCanvas::line(Point from, Point to) {
     if (p.style != PenStyle::Solid || p.width > 1) {
         // Patterned and wide pens are Qt's, which clips floating-point lines itself; a flat cap
         // keeps them from running past the end.
+        FlushRects();
         painter_->drawLine(QLineF(from.x, from.y, to.x, to.y));
+        return;
+    }
+    if (paper_ && from.x != to.x && from.y != to.y) {
+        PaperLine(from, to);
         return;
     }
     // One-pixel solid lines, the drawing code's everyday line, follow the old rule exactly: walk
@@ -187,9 +230,9 @@ void QtCanvas::line(Point from, Point to) {
         const std::int64_t lo = std::min(runStart * s, (end - 1) * s);
         const int length = static_cast<int>(end - runStart);
         if (xMajor)
-            painter_->fillRect(QRect(static_cast<int>(from.x + lo), static_cast<int>(from.y + runMinor * sy), length, 1), colour);
+            Fill(QRect(static_cast<int>(from.x + lo), static_cast<int>(from.y + runMinor * sy), length, 1), colour);
         else
-            painter_->fillRect(QRect(static_cast<int>(from.x + runMinor * sx), static_cast<int>(from.y + lo), 1, length), colour);
+            Fill(QRect(static_cast<int>(from.x + runMinor * sx), static_cast<int>(from.y + lo), 1, length), colour);
     };
     for (std::int64_t i = first; i <= last; ++i) {
         const std::int64_t m = minorAt(i);
@@ -204,7 +247,7 @@ void QtCanvas::line(Point from, Point to) {
 
 void QtCanvas::fillRect(const Rect& r) {
     if (r.empty() || brush().style == BrushStyle::None) return;
-    if (const auto visible = Clipped(r)) painter_->fillRect(*visible, ToQColor(brush().colour));
+    if (const auto visible = Clipped(r)) Fill(*visible, ToQColor(brush().colour));
 }
 
 void QtCanvas::rectangle(const Rect& r) {
@@ -212,6 +255,7 @@ void QtCanvas::rectangle(const Rect& r) {
     fillRect(r);
     const auto visible = Clipped(r);
     if (!visible || !UsePen()) return;
+    FlushRects();
     painter_->setRenderHint(QPainter::Antialiasing, false);
     painter_->setBrush(Qt::NoBrush);
     // An aliased one-pixel outline of QRect(x, y, w, h) covers w + 1 columns: give it one less so
@@ -229,6 +273,7 @@ bool QtCanvas::CurveShows(const Rect& r) const {
 
 void QtCanvas::ellipse(const Rect& r) {
     if (r.empty() || !CurveShows(r)) return;
+    FlushRects();
     painter_->setRenderHint(QPainter::Antialiasing, true);
     // Through pixel centres, so that the outline stays inside [left, right) x [top, bottom).
     const QRectF box(r.left + 0.5, r.top + 0.5, r.width() - 1.0, r.height() - 1.0);
@@ -242,6 +287,7 @@ void QtCanvas::ellipse(const Rect& r) {
 
 void QtCanvas::arc(const Rect& r, double startDegrees, double spanDegrees) {
     if (r.empty() || spanDegrees == 0 || !CurveShows(r) || !UsePen()) return;
+    FlushRects();
     painter_->setRenderHint(QPainter::Antialiasing, true);
     const QRectF box(r.left + 0.5, r.top + 0.5, r.width() - 1.0, r.height() - 1.0);
     QPainterPath path;
@@ -257,6 +303,7 @@ void QtCanvas::polygon(std::span<const Point> points) {
         box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x + (p.x < INT_MAX)),
                std::max(box.bottom, p.y + (p.y < INT_MAX))};
     if (!CurveShows(box)) return;
+    FlushRects();
     QPolygon poly;
     poly.reserve(static_cast<qsizetype>(points.size()));
     for (const Point& p : points) poly << QPoint(p.x, p.y);
@@ -301,6 +348,7 @@ QtCanvas::FontEntry& QtCanvas::CurrentFont() const {
 
 void QtCanvas::drawText(Point topLeft, std::string_view utf8) {
     if (utf8.empty()) return;
+    FlushRects();
     FontEntry& f = CurrentFont();
     if (!ownPainter_ || painterFont_ != &f) {
         painter_->setFont(f.font);
@@ -344,6 +392,7 @@ Size QtCanvas::textSize(std::string_view utf8) const {
 double QtCanvas::SymbolEm(int size) const { return size * static_cast<double>(dpi_) / 72.0; }
 
 void QtCanvas::drawSymbols(std::string_view codes, int x, int centreY, int size, Colour colour) {
+    FlushRects();
     const SymbolFont& font = symbols_ ? *symbols_ : SymbolFont::Shared();
     font.paint(*painter_, codes, x, centreY, SymbolEm(size), colour);
 }
@@ -363,6 +412,7 @@ std::unique_ptr<Canvas> QtCanvas::makeImage(int width, int height) const {
 
 bool QtCanvas::resize(int width, int height) {
     if (!image_) return false;
+    FlushRects();
     ownPainter_.reset();
     const double ratio = image_->devicePixelRatio();
     image_.emplace(std::max(static_cast<int>(std::lround(width * ratio)), 1),
@@ -376,6 +426,7 @@ bool QtCanvas::resize(int width, int height) {
 void QtCanvas::copyImage(const Canvas& source, const Rect& from, Point to) {
     const auto* qtSource = dynamic_cast<const QtCanvas*>(&source);
     if (!qtSource || !qtSource->image_ || from.empty()) return;
+    FlushRects();
     // The source rectangle counts the source image's own pixels.
     const double r = qtSource->image_->devicePixelRatio();
     painter_->drawImage(QPointF(to.x, to.y), *qtSource->image_,

@@ -60,7 +60,8 @@ public:
     // The symbols come from the program's font unless another is given (tests use a missing one).
     void setSymbolFont(const SymbolFont& font) { symbols_ = &font; }
 
-    QPainter& painter() { return *painter_; }
+    // Anything the canvas still holds back is drawn first.
+    QPainter& painter();
     // The canvas's own image; null when it paints on a device it was given.
     const QImage* image() const { return image_ ? &*image_ : nullptr; }
 
@@ -92,6 +93,9 @@ private:
     bool UsePen();
     void SetNoPen();
     double SymbolEm(int size) const;
+    void Fill(const QRect& r, const QColor& colour);
+    void FlushRects();
+    void PaperLine(Point from, Point to);
 
     std::optional<QImage> image_;  // before the painter: the painter ends before the image goes
     std::unique_ptr<QPainter> ownPainter_;
@@ -101,6 +105,9 @@ private:
     // Paper keeps every letter apart: a PDF reader's text search and copy find "effect", not a
     // ligature glyph standing for "ff".
     bool paper_ = false;
+    // Fills held back on paper, all of one colour, until something else is drawn.
+    std::vector<QRect> pendingRects_;
+    QColor pendingColour_;
     const SymbolFont* symbols_ = nullptr;
     mutable std::vector<std::unique_ptr<FontEntry>> fonts_;
     // What the painter holds now, so that a run of strokes or texts in one pen or font does not

@@ -1,61 +1,94 @@
 #include "export/XmlWriter.h"
 
+#include <array>
 #include <charconv>
 
 namespace tablo {
 
+namespace {
+
+// Which bytes a text (bit 1) or an attribute value (bit 2) cannot hold as they are.
+constexpr std::array<unsigned char, 256> kSpecial = [] {
+    std::array<unsigned char, 256> t{};
+    for (int c = 0; c < 0x20; ++c) t[static_cast<size_t>(c)] = 3;
+    t['\t'] = t['\n'] = t['\r'] = 0;
+    t['&'] = t['<'] = t['>'] = 3;
+    t['"'] = 2;
+    return t;
+}();
+
+}  // namespace
+
+bool XmlWriter::Flush() {
+    if (used_ > 0) {
+        if (out_.good()) out_.write(buffer_.get(), static_cast<std::streamsize>(used_));
+        used_ = 0;
+    }
+    return out_.good();
+}
+
 void XmlWriter::Declaration(std::string_view doctype) {
-    out_ << "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n" << doctype << "\n";
+    Put("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n");
+    Put(doctype);
+    Put('\n');
 }
 
 void XmlWriter::WritePending() {
+    if (pending_ == 0) return;
+    pending_ = 0;
     for (Element& e : open_) {
         if (e.written) continue;
-        out_.put('<');
-        out_.write(e.name.data(), static_cast<std::streamsize>(e.name.size()));
-        out_.write(">\n", 2);
+        Put('<');
+        Put(e.name);
+        Put(">\n");
         e.written = true;
     }
 }
 
 void XmlWriter::StartTag(std::string_view name, Attributes attributes) {
     WritePending();
-    out_.put('<');
-    out_.write(name.data(), static_cast<std::streamsize>(name.size()));
+    Put('<');
+    Put(name);
     for (const auto& [key, value] : attributes) {
-        out_.put(' ');
-        out_.write(key.data(), static_cast<std::streamsize>(key.size()));
-        out_.write("=\"", 2);
+        Put(' ');
+        Put(key);
+        Put("=\"");
         Escaped(value, true);
-        out_.put('"');
+        Put('"');
     }
 }
 
 void XmlWriter::Open(std::string_view name, Attributes attributes) {
     StartTag(name, attributes);
-    out_.write(">\n", 2);
+    Put(">\n");
     open_.push_back({name, true});
 }
 
-void XmlWriter::OpenIfFilled(std::string_view name) { open_.push_back({name, false}); }
+void XmlWriter::OpenIfFilled(std::string_view name) {
+    open_.push_back({name, false});
+    ++pending_;
+}
 
 void XmlWriter::Close() {
     if (open_.empty()) return;
     const Element e = open_.back();
     open_.pop_back();
-    if (!e.written) return;
-    out_.write("</", 2);
-    out_.write(e.name.data(), static_cast<std::streamsize>(e.name.size()));
-    out_.write(">\n", 2);
+    if (!e.written) {
+        --pending_;
+        return;
+    }
+    Put("</");
+    Put(e.name);
+    Put(">\n");
 }
 
 void XmlWriter::Leaf(std::string_view name, std::string_view text, Attributes attributes) {
     StartTag(name, attributes);
-    out_.put('>');
+    Put('>');
     Escaped(text, false);
-    out_.write("</", 2);
-    out_.write(name.data(), static_cast<std::streamsize>(name.size()));
-    out_.write(">\n", 2);
+    Put("</");
+    Put(name);
+    Put(">\n");
 }
 
 void XmlWriter::Leaf(std::string_view name, long value, Attributes attributes) {
@@ -66,34 +99,30 @@ void XmlWriter::Leaf(std::string_view name, long value, Attributes attributes) {
 
 void XmlWriter::Empty(std::string_view name, Attributes attributes) {
     StartTag(name, attributes);
-    out_.write("/>\n", 3);
+    Put("/>\n");
 }
 
 void XmlWriter::Escaped(std::string_view text, bool attribute) {
-    // Runs of plain characters go out in one write; only the few special ones are replaced.
+    // Runs of plain characters go out in one piece; only the few special ones are replaced.
+    // Control characters other than tab, line feed and carriage return are not XML: dropped.
+    const unsigned char mask = attribute ? 2 : 1;
     size_t run = 0;
-    const auto flush = [&](size_t end) {
-        if (end > run) out_.write(text.data() + run, static_cast<std::streamsize>(end - run));
-    };
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        const auto u = static_cast<unsigned char>(c);
-        const char* replacement = nullptr;
+        if (!(kSpecial[static_cast<unsigned char>(c)] & mask)) continue;
+        const char* replacement = "";
         switch (c) {
         case '&': replacement = "&amp;"; break;
         case '<': replacement = "&lt;"; break;
         case '>': replacement = "&gt;"; break;
-        case '"': replacement = attribute ? "&quot;" : nullptr; break;
-        default:
-            // Control characters other than tab, line feed and carriage return are not XML.
-            if (u < 0x20 && c != '\t' && c != '\n' && c != '\r') replacement = "";
+        case '"': replacement = "&quot;"; break;
+        default: break;
         }
-        if (!replacement) continue;
-        flush(i);
-        out_ << replacement;
+        Put(text.substr(run, i - run));
+        Put(replacement);
         run = i + 1;
     }
-    flush(text.size());
+    Put(text.substr(run));
 }
 
 }  // namespace tablo
