@@ -41,6 +41,7 @@
 #include "app/window/ParentOwned.h"
 #include "app/window/ScoreArea.h"
 #include "app/window/ScoreView.h"
+#include "app/window/TrackOverviewPanel.h"
 #include "config/Config.h"
 #include "config/FileMessage.h"
 #include "config/IniFile.h"
@@ -149,12 +150,7 @@ void MainWindow::CreerPanneaux() {
     auto bas = std::make_unique<QSplitter>(Qt::Horizontal);
     mixer_ = ParentOwned<MixerPanel>(bas.get(), *doc_, *playback_);
     bas->addWidget(mixer_);
-    {  // the right: the track overview's place
-        auto cadre = std::make_unique<QFrame>();
-        cadre->setFrameShape(QFrame::StyledPanel);
-        cadre->setMinimumWidth(120);
-        bas->addWidget(cadre.release());
-    }
+    createTrackOverview(*bas);
     const int largeurMixer = reglages().Config.RzSizePanel_V_Width;
     // Until the user sizes it, the mixer shows all its columns, the overview keeping the rest.
     bas->setSizes({largeurMixer > 0 ? largeurMixer : mixer_->fullWidth() + 2, 120});
@@ -172,10 +168,21 @@ void MainWindow::CreerPanneaux() {
     scoreArea_->view()->setFocus();
 }
 
+void MainWindow::createTrackOverview(QSplitter& lowerPanel) {
+    overview_ = ParentOwned<TrackOverviewPanel>(&lowerPanel, *doc_);
+    lowerPanel.addWidget(overview_);
+    overview_->setMeasureDialogs([this] { return measureDialogs_.get(); });
+    // One vertical position for both halves, so a track's mixer row and overview row stay level.
+    connect(overview_, &TrackOverviewPanel::verticalScrolled, mixer_->verticalBar(), &QScrollBar::setValue);
+    connect(mixer_->verticalBar(), &QScrollBar::valueChanged, overview_->verticalBar(), &QScrollBar::setValue);
+    // Changes made inside a command's modal dialog are shown from the dialog's own event loop.
+    doc_->setWake([this] { QTimer::singleShot(0, this, [this] { doc_->sendPendingChanges(); }); });
+}
+
 void MainWindow::RegleHauteurPanneauBas(bool sansLimite) {
     const int pistes = doc_->song().NbPistes();
     const double echelle = logicalDpiY() / 96.0;
-    const int hauteur = static_cast<int>((20 * (sansLimite ? pistes : std::min(pistes, 12)) + 54) * echelle);
+    const int hauteur = static_cast<int>(TrackOverview::HauteurPanneau(pistes, sansLimite) * echelle);
     const int total = std::max(separateur_->height(), height() - 120);
     separateur_->setSizes({std::max(total - hauteur, 100), hauteur});
 }
@@ -241,8 +248,12 @@ void MainWindow::MajSelecteurPistes() {
                 coef->setText(CommandActions::caption(c));
 }
 
+void MainWindow::documentChanged(const DocumentChange& change) {
+    if (change.repaint) scoreArea_->refresh(change.everything);
+    overview_->documentChanged(change);
+}
+
 void MainWindow::scoreChanged(bool everything) {
-    scoreArea_->refresh(everything);
     if (everything) MajSelecteurPistes();
 }
 
@@ -321,19 +332,11 @@ void MainWindow::playPreview(int tempo, const std::vector<MessagePreview>& messa
     playback_->player().JouerPreview(doc_->song(), doc_->song().Curseur.Piste, tempo, messages);
 }
 
-void MainWindow::PositionLecture(int mesure, int accord, bool) {
-    if (!doc_->playing()) return;
-    PositionCurseur& c = doc_->song().Curseur;
-    c.Mesure = mesure;
-    c.Accord = accord;
-    doc_->cursorMoved();
-}
+void MainWindow::PositionLecture(int mesure, int accord, bool) { doc_->followPlayer(mesure, accord); }
 
 void MainWindow::LectureArretee(std::optional<PositionCurseur> curseur) {
-    if (curseur) doc_->song().Curseur = *curseur;
     tempoAffiche_ = 0;
-    doc_->setPlaying(false);
-    doc_->cursorMoved();
+    doc_->playerStopped(curseur);
 }
 
 void MainWindow::TempoAffiche(int tempo) {
@@ -653,6 +656,7 @@ void MainWindow::tempoChanged() {
 
 void MainWindow::songReplaced() {
     RegleHauteurPanneauBas(false);
+    overview_->redrawAll();
     mixer_->refresh();
     if (menus_) {
         menus_->rebuildMarkers(doc_->song());

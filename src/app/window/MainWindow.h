@@ -31,6 +31,7 @@ class MainMenus;
 class MixerPanel;
 class ScoreArea;
 class Session;
+class TrackOverviewPanel;
 
 // `TMainForm`, the editor's window: a shell over the song document. It lays out the panels
 // (score, track selector, the lower panel that will hold the mixer and the track overview) and the
@@ -43,11 +44,14 @@ public:
 
     SongDocument& document() { return *doc_; }
     ScoreArea& scoreArea() { return *scoreArea_; }
+    TrackOverviewPanel& trackOverview() { return *overview_; }
+    MixerPanel& mixer() { return *mixer_; }
 
     // `FormActivate` on its first run: the file named on the command line, crash recovery.
     void PremiereActivation(const std::string& fichier, const std::function<bool()>& interrompue = {});
 
     // --- DocumentListener ---
+    void documentChanged(const DocumentChange& change) override;
     void scoreChanged(bool everything) override;
     void statusChanged() override;
     void startPlayback() override;
@@ -96,6 +100,8 @@ protected:
 
 private:
     void CreerPanneaux();
+    // The track overview at the right of the lower panel, scrolled together with the mixer.
+    void createTrackOverview(QSplitter& lowerPanel);
     void CreerBarreEtat();
     void createCommands();
     void MajSelecteurPistes();
@@ -130,6 +136,7 @@ private:
     QSplitter* separateur_ = nullptr;            // score above, RzSizePanel_H below
     QWidget* panneauBas_ = nullptr;              // RzPanel_FenetreBas
     MixerPanel* mixer_ = nullptr;                // TableMixage, the left of the lower panel
+    TrackOverviewPanel* overview_ = nullptr;     // the right of the lower panel
     std::array<QLabel*, 5> panes_{};             // Status_Pos, _Time, _BarIs, _Track, _Title
     QLabel* iconeMesure_ = nullptr;
     QWidget* middleDock_ = nullptr;              // the effects and track selector toolbars

@@ -44,6 +44,9 @@ public:
     bool FinRepetition();
     bool FinAlternative();
     bool EditerMarker();
+    // The marker dialog for measure `mesure` (the track overview's header): its marker edited, or
+    // a new one; the measure shown and not editable.
+    bool EditerMarkerMesure(int mesure);
     // Puts the cursor on the measure of marker `n` (the last one when n is larger); no undo step.
     bool AllerMarker(int n);
     bool ChangerTempo();
