@@ -279,6 +279,11 @@ void SongDocument::editFinished() {
     if (unsavedChanges() != statusShowsUnsaved_) notifyStatus();
 }
 
+bool SongDocument::percussionAssistantShown() const {
+    const cPiste* piste = song_->Piste(song_->Curseur.Piste);
+    return percussionAssistant && piste && piste->Batterie && !playing_;
+}
+
 // ---------------------------------------------------------------- texts
 
 std::string SongDocument::caption(int tempo) const {

@@ -12,6 +12,7 @@
 #include "model/Partition.h"
 #include "model/edit/EditDialogs.h"
 #include "model/edit/EditView.h"
+#include "model/edit/MeasureDialogs.h"
 #include "model/edit/Editor.h"
 #include "model/edit/UndoRedo.h"
 
@@ -161,6 +162,13 @@ public:
     bool dynamicOnBeat = false;
     // Set by the "Play while Entering" command.
     bool playWhileEntering = false;
+    // The percussion assistant's toggle: its window shows while this is on, the cursor is on a
+    // drum track and nothing plays.
+    bool percussionAssistant = false;
+    bool percussionAssistantShown() const;
+    // The measures (and whether one track) the next copy proposes: a range dragged in the track
+    // overview. The copy takes it and clears it; a click in the overview clears it too.
+    std::optional<ChoixPlage> proposedRange;
     // The beat duration the next new dynamic starts from ("Dynamic_SetDefault").
     int defaultDynamic = DynamiqueDefaut;
     PlayOptions playOptions;

@@ -31,6 +31,7 @@
 #include "app/dialogs/AsciiTabDialogs.h"
 #include "app/dialogs/MeasureDialogsQt.h"
 #include "app/dialogs/MidiImportWindow.h"
+#include "app/dialogs/PercussionAssistant.h"
 #include "app/dialogs/QtEditDialogs.h"
 #include "app/dialogs/SpeedTrainerDialog.h"
 #include "app/window/CommandActions.h"
@@ -228,6 +229,7 @@ void MainWindow::statusChanged() {
     setWindowTitle(QString::fromStdString(doc_->caption(tempoAffiche_ > 0 ? tempoAffiche_ : doc_->song().Tempo)));
     MajSelecteurPistes();
     mixer_->refresh();
+    updatePercussionAssistant();
 }
 
 void MainWindow::MajSelecteurPistes() {
@@ -249,8 +251,9 @@ void MainWindow::MajSelecteurPistes() {
 }
 
 void MainWindow::documentChanged(const DocumentChange& change) {
-    if (change.repaint) scoreArea_->refresh(change.everything);
-    overview_->documentChanged(change);
+    // Notices may come while the panels are being made.
+    if (change.repaint && scoreArea_) scoreArea_->refresh(change.everything);
+    if (overview_) overview_->documentChanged(change);
 }
 
 void MainWindow::scoreChanged(bool everything) {
@@ -510,6 +513,39 @@ void MainWindow::windowCommand(const Command& c) {
     case WindowPrintPreview:
     case WindowPrintSetup:
     case WindowExportImage: printingCommand(c.param); break;
+    case WindowPercussionAssistant:
+        doc_->percussionAssistant = !doc_->percussionAssistant;
+        updatePercussionAssistant();
+        break;
+    }
+}
+
+TFBatterie& MainWindow::percussionAssistant() {
+    if (percussion_) return *percussion_;
+    PercussionHost host;
+    host.play = [this](int key) {
+        const cPiste* piste = doc_->song().Piste(doc_->song().Curseur.Piste);
+        if (piste) playPreview(120, MessagesNotes(*piste, {NoteEcoute{key, 0, 480}}));
+    };
+    host.entered = [this] {
+        playBeat();
+        activateWindow();
+        scoreArea_->view()->setFocus();
+    };
+    host.closed = [this] {
+        doc_->percussionAssistant = false;
+        commands_->refresh();
+    };
+    percussion_ = ParentOwned<TFBatterie>(this, *doc_, std::move(host));
+    return *percussion_;
+}
+
+void MainWindow::updatePercussionAssistant() {
+    if (doc_->percussionAssistantShown()) {
+        TFBatterie& fenetre = percussionAssistant();
+        if (!fenetre.isVisible()) fenetre.show();
+    } else if (percussion_ && percussion_->isVisible()) {
+        percussion_->hide();
     }
 }
 
@@ -656,7 +692,7 @@ void MainWindow::tempoChanged() {
 
 void MainWindow::songReplaced() {
     RegleHauteurPanneauBas(false);
-    overview_->redrawAll();
+    if (overview_) overview_->redrawAll();
     mixer_->refresh();
     if (menus_) {
         menus_->rebuildMarkers(doc_->song());

@@ -22,6 +22,7 @@ class QToolButton;
 namespace tablo {
 
 class TFMIDIImport;
+class TFBatterie;
 
 class CommandActions;
 class QtMeasureDialogs;
@@ -81,6 +82,8 @@ public:
     std::optional<AsciiImportRequest> asciiImportDialog() override;
 
     CommandActions& commands() { return *commands_; }
+    // The percussion assistant's window, null until its command first ran.
+    TFBatterie* percussionWindow() const { return percussion_; }
     MainMenus& menus() { return *menus_; }
 
     // --- EcouteurLecture: the player's notices, on this thread ---
@@ -118,6 +121,10 @@ private:
     void showAbout();
     // The title of the save dialog of `kind`: the caption of the command that opens it.
     QString saveDialogTitle(FileKind kind) const;
+    // The percussion assistant, made on first use; shown while its command is ticked, the cursor
+    // is on a drum track and nothing plays.
+    TFBatterie& percussionAssistant();
+    void updatePercussionAssistant();
     // The MIDI import window, made on first use; it stays until the main window closes.
     TFMIDIImport& midiImport();
     // Printing, the print preview, the printer setup and the image export window
@@ -144,6 +151,7 @@ private:
     std::unique_ptr<MainMenus> menus_;
     std::unique_ptr<QtMeasureDialogs> measureDialogs_;
     TFMIDIImport* midiImport_ = nullptr;  // owned by this window
+    TFBatterie* percussion_ = nullptr;    // owned by this window
     std::unique_ptr<QtEditDialogs> editDialogs_;
     bool forgetToolbars_ = false;
     std::unique_ptr<QPrinter> printer_;          // made on first use, kept for the settings chosen                // "reset positions": the next start uses the defaults

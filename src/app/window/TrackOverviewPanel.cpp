@@ -231,6 +231,7 @@ bool TrackOverviewPanel::eventFilter(QObject* watched, QEvent* event) {
 
 void TrackOverviewPanel::clicGrille(const QPoint& p) {
     debutGlisse_ = p;
+    doc_.proposedRange.reset();
     if (vue_->Selection.Valide()) {
         vue_->Selection = {};
         dessinerGrille(0, false);
@@ -259,6 +260,11 @@ void TrackOverviewPanel::glisserGrille(const QPoint& p) {
         return;
     vue_->Selection = nouvelle;
     dessinerGrille(0, false);
+    // The copy dialog knows one track or all of them.
+    if (nouvelle.Valide())
+        doc_.proposedRange = ChoixPlage{nouvelle.premiereMesure, nouvelle.derniereMesure,
+                                        nouvelle.premierePiste == nouvelle.dernierePiste};
+    else doc_.proposedRange.reset();
     if (nouvelle.Valide())
         emit rangeSelected(nouvelle.premiereMesure, nouvelle.derniereMesure, nouvelle.premierePiste, nouvelle.dernierePiste);
 }
