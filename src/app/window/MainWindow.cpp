@@ -254,6 +254,8 @@ void MainWindow::documentChanged(const DocumentChange& change) {
     // Notices may come while the panels are being made.
     if (change.repaint && scoreArea_) scoreArea_->refresh(change.everything);
     if (overview_) overview_->documentChanged(change);
+    // Undo and the commands that depend on the song read it now that the undo step is recorded.
+    if (!change.fromPlayer && commands_) commands_->refresh();
 }
 
 void MainWindow::scoreChanged(bool everything) {

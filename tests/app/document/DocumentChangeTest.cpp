@@ -42,6 +42,11 @@ protected:
 
 TEST_F(Notices, AnEditIsToldOnceAfterItsUndoStepWithItsCell) {
     song().Curseur.Corde = 2;
+    doc.cursorMoved();
+    ecouteur.notices.clear();
+    ecouteur.undoAlors.clear();
+    ecouteur.modifieeAlors.clear();
+    ecouteur.scores = 0;
     Cle("7");
     ASSERT_EQ(ecouteur.notices.size(), 1u);
     const DocumentChange& c = ecouteur.notices[0];

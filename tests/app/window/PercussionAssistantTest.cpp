@@ -38,7 +38,7 @@ protected:
         fenetre_->show();
         // A guitar track and a drum track.
         auto s = std::make_unique<cPartition>();
-        s->InsererPisteApres(s->DernierePiste());
+        s->ReinitialiserPiste(s->InsererPisteApres(s->DernierePiste()), false);
         s->Piste(2)->Batterie = true;
         s->Piste(2)->Nom = "Drums";
         doc().replaceWithImported(std::move(s));
@@ -57,12 +57,15 @@ protected:
         QApplication::processEvents();
     }
     bool Visible() { return fenetre_->percussionWindow() && fenetre_->percussionWindow()->isVisible(); }
-    const cNote& NoteCurseur() {
+    // The note at the cursor; a blank one where the cursor shows none.
+    cNote NoteCurseur() {
         const PositionCurseur& c = song().Curseur;
-        return *song().Cellule(c.Mesure, c.Piste)->Accord(c.Accord)->Note(c.Corde);
+        const cNote* n = song().Cellule(c.Mesure, c.Piste)->Accord(c.Accord)->Note(c.Corde);
+        EXPECT_NE(n, nullptr);
+        return n ? *n : cNote{};
     }
 
-    TempFolder base_;
+    DossierTemporaire base_;
     std::unique_ptr<Session> session_;
     std::unique_ptr<MainWindow> fenetre_;
 };

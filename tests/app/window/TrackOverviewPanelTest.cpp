@@ -36,6 +36,8 @@ std::unique_ptr<cPartition> Chanson(int mesures, int pistes) {
     for (int m = 1; m < mesures; ++m) s->InsererMesureApres(s->DerniereMesure());
     s->ChargementEnCours = false;
     s->ReconstruireIndex();
+    // Every cell as a new track's: one empty beat with a slot per string.
+    for (int p = 1; p <= pistes; ++p) s->ReinitialiserPiste(s->Piste(p), false);
     for (int p = 1; p <= pistes; ++p) s->Piste(p)->Couleur = static_cast<std::int32_t>(Rgb(40 * p % 256, 90, 200));
     return s;
 }
@@ -74,7 +76,7 @@ protected:
         return image->pixelColor(static_cast<int>(coin.x() * r), static_cast<int>(coin.y() * r));
     }
 
-    TempFolder base_;
+    DossierTemporaire base_;
     std::unique_ptr<Session> session_;
     std::unique_ptr<MainWindow> fenetre_;
 };
