@@ -531,8 +531,11 @@ TFBatterie& MainWindow::percussionAssistant() {
     };
     host.entered = [this] {
         playBeat();
-        activateWindow();
-        scoreArea_->view()->setFocus();
+        // Once the click that entered the note is over, so that the window manager lets it go.
+        QTimer::singleShot(0, this, [this] {
+            activateWindow();
+            scoreArea_->view()->setFocus();
+        });
     };
     host.closed = [this] {
         doc_->percussionAssistant = false;
