@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTest>
 
 #include <filesystem>
@@ -165,6 +166,33 @@ TEST_F(Apercu, TheCursorsCellFollowsThePlayer) {
     EXPECT_LE(50, vue.BarreH.Position + vue.Colonnes()) << "the played measure is in sight";
     EXPECT_EQ(apercu().horizontalBar()->value(), vue.BarreH.Position);
     doc().setPlaying(false);
+}
+
+TEST_F(Apercu, ADragProposesItsMeasuresToTheNextCopy) {
+    Charger(12, 4);
+    QWidget* grille = apercu().grid();
+    const auto envoyer = [&](QEvent::Type type, QPoint at, Qt::MouseButtons boutons) {
+        QMouseEvent e(type, QPointF(at), grille->mapToGlobal(QPointF(at)), Qt::LeftButton, boutons, Qt::NoModifier);
+        QApplication::sendEvent(grille, &e);
+    };
+    envoyer(QEvent::MouseButtonPress, apercu().cellCentre(3, 2), Qt::LeftButton);
+    envoyer(QEvent::MouseMove, apercu().cellCentre(5, 2), Qt::LeftButton);
+    envoyer(QEvent::MouseButtonRelease, apercu().cellCentre(5, 2), Qt::NoButton);
+    ASSERT_TRUE(doc().proposedRange);
+    EXPECT_EQ(doc().proposedRange->De, 3);
+    EXPECT_EQ(doc().proposedRange->A, 5);
+    EXPECT_TRUE(doc().proposedRange->PisteCourante) << "one track dragged over";
+    EXPECT_EQ(song().Curseur.Piste, 2) << "the press put the cursor on that track";
+    // Across tracks the copy takes them all.
+    envoyer(QEvent::MouseButtonPress, apercu().cellCentre(6, 1), Qt::LeftButton);
+    envoyer(QEvent::MouseMove, apercu().cellCentre(4, 3), Qt::LeftButton);
+    ASSERT_TRUE(doc().proposedRange);
+    EXPECT_EQ(doc().proposedRange->De, 4);
+    EXPECT_EQ(doc().proposedRange->A, 6);
+    EXPECT_FALSE(doc().proposedRange->PisteCourante);
+    // A plain click forgets it.
+    QTest::mouseClick(grille, Qt::LeftButton, {}, apercu().cellCentre(2, 2));
+    EXPECT_FALSE(doc().proposedRange);
 }
 
 }  // namespace
