@@ -16,7 +16,8 @@ constexpr int kBandeMarqueurs = 13;  // the marker band: y 0..13 of the header
 Font PoliceNumeros(Colour couleur) { return Font{"Small Fonts", 6, false, false, couleur}; }
 Font PoliceMarqueur(Colour couleur) { return Font{"Small Fonts", 7, true, false, couleur}; }
 
-// Bottom of row `rang` (the spec's y2) in the grid image; the row's band is y2 - 18 .. y2 + 1.
+// Bottom of row `rang` in the grid image (its shadow line); the row's band runs from 18 pixels
+// above it to the highlight line just below.
 int BasRangee(int rang) { return kPas * (rang + 1); }
 
 Colour Melange(Colour fond, Colour couleur, double part) {
