@@ -179,9 +179,10 @@ DLG300_TRACK_INFO_000
 "Después de la pista actual"
 "Posición"
 
-// DLG400_ASS_PERCU_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG400_ASS_PERCU_000 : slot 1 window caption; slot 2 the box that puts the electric snare (40) and bass drum (35) on the kit's buttons
 DLG400_ASS_PERCU_000
 "Asistente de percusión"
+"Usar sonidos electrónicos si existen"
 
 // DLG400_ASS_PM_000 : slot 1 window caption; the window's other slots follow when it is written
 DLG400_ASS_PM_000

@@ -179,9 +179,10 @@ DLG300_TRACK_INFO_000
 "Après la piste en cours"
 "Position"
 
-// DLG400_ASS_PERCU_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG400_ASS_PERCU_000 : slot 1 window caption; slot 2 the box that puts the electric snare (40) and bass drum (35) on the kit's buttons
 DLG400_ASS_PERCU_000
 "Assistant percussions"
+"Utiliser les sons électroniques s'ils existent"
 
 // DLG400_ASS_PM_000 : slot 1 window caption; the window's other slots follow when it is written
 DLG400_ASS_PM_000

@@ -255,7 +255,7 @@ constexpr Command kTools[] = {
     row("Tools_Redecouper", L::Tools, "Split Beats into Bars Again", "", "", 0, F::Tool, ToolRedecouper, S | R),
     row("Tools_CompleterReduire", L::Tools, "Complete or Shorten Bars", "", "", 0, F::Tool, ToolCompleterReduire, S | R),
     row("Tools_PlacementAuto", L::Tools, "Automatic Fingering...", "", "", 0, F::Unbuilt, 0, S),
-    row("Tools_PercussionAssistant", L::Tools, "Percussion Assistant", "", "", 0, F::Unbuilt, 0, C),
+    row("Tools_PercussionAssistant", L::Tools, "Percussion Assistant", "", "", 0, F::Window, WindowPercussionAssistant, C),
     row("Tools_SpeedTrainer", L::Tools, "Speed Trainer...", "", "F9", 0, F::Window, WindowSpeedTrainer, S),
     row("Tools_GuitarTuner", L::Tools, "Digital Guitar Tuner...", "", "", 0, F::Unbuilt, 0, S),
     row("Tools_Scales", L::Tools, "Scales...", "", "", 0, F::Unbuilt, 0, S),

@@ -190,8 +190,10 @@ CommandState commandState(const SongDocument& doc, const Command& c) {
     case Family::DynamicOnBeat: return {true, doc.dynamicOnBeat};
     case Family::Move: return moveState(doc, c);
     case Family::Bar: return barState(doc, c);
-    case Family::Toolbar:
     case Family::Window:
+        if (c.param == WindowPercussionAssistant) return {true, doc.percussionAssistant};
+        return {};
+    case Family::Toolbar:
     case Family::NoOp:
     case Family::Tool: return {};
     default: return editState(doc, c);

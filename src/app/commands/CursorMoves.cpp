@@ -206,6 +206,29 @@ int PositionPorteeBasse(const SongDocument& doc) {
 
 int PositionPorteeHaute(const SongDocument& doc) { return PositionPorteeBasse(doc) + 30; }
 
+void AllerCellule(SongDocument& doc, int mesure, int piste) {
+    cPartition& song = Song(doc);
+    if (!song.Mesure(mesure) || !song.Piste(piste)) return;
+    const bool lecture = doc.playing();
+    if (lecture) doc.stopPlayback();
+    QuitterTempsVide(doc);
+    const bool autrePiste = piste != song.Curseur.Piste;
+    Placer(doc, mesure, piste, 1);
+    if (song.Piste(piste)->Batterie && song.Curseur.Corde < 1) song.AllerCorde(1);
+    Terminer(doc);
+    cAffichage& vue = doc.display();
+    if (autrePiste && vue.VueMultipiste && !song.Piste(piste)->Visible) {
+        song.Piste(piste)->Visible = true;
+        vue.CompterPistesVisibles();
+        doc.relayoutAll();
+    } else if (autrePiste && !vue.VueMultipiste) {
+        doc.relayoutAll();
+    } else {
+        doc.cursorMoved();
+    }
+    if (lecture) doc.startPlayback();
+}
+
 bool QuitterTempsVide(SongDocument& doc) { return !doc.playing() && doc.editor().QuitterTempsVide(); }
 
 void DeplacerCurseur(SongDocument& doc, Groupe groupe, Sens sens, int valeur) {

@@ -13,6 +13,11 @@ enum class Sens { Premier, Precedent, Suivant, Dernier, AllerA };
 // pending first digit and the selection, and refreshes the layout of the cursor's cell.
 void DeplacerCurseur(SongDocument& doc, Groupe groupe, Sens sens, int valeur = 0);
 
+// The track overview's click: the cursor goes to beat 1 of cell (mesure, piste), keeping its
+// string; a hidden track of the multitrack view is shown. Playback stops for the move and starts
+// again from the new place. Nothing happens outside the song.
+void AllerCellule(SongDocument& doc, int mesure, int piste);
+
 // `QuitterTempsVide` of the editor: an empty beat that is not its cell's first is removed as the
 // cursor leaves it (no undo step). True when it was removed; the cursor then stands on the beat before.
 bool QuitterTempsVide(SongDocument& doc);

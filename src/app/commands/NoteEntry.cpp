@@ -76,6 +76,25 @@ void SaisirChiffre(SongDocument& doc, int chiffre, bool sansSuite) {
     doc.firstDigit = chiffre;
 }
 
+bool SaisirPercussion(SongDocument& doc, int touche, int piece) {
+    cPartition& song = doc.song();
+    const PositionCurseur c = song.Curseur;
+    const cPiste* t = PisteCourante(doc);
+    const cAccord* courant = song.AccordCourant();
+    if (!t || !t->Batterie || doc.playing() || !courant || c.Corde < 1 || !courant->Note(c.Corde)) return false;
+    if (touche < 0 || touche > 127 || piece < 0 || piece > 127) return false;
+    doc.editor().Ouvrir();
+    cAccord& b = *song.EditerCellule(c.Mesure, c.Piste)->Accord(c.Accord);
+    cNote& n = *b.Note(c.Corde);
+    b.Etat = AccordNotes;
+    if (n.Genre == NoteAbsente) n.Dynamic = static_cast<std::int8_t>(doc.defaultDynamic);
+    n.Genre = NoteNormale;
+    n.Frette = static_cast<std::int8_t>(touche);
+    n.VarianteBatterie = static_cast<std::int8_t>(piece);
+    doc.editor().Fermer(c.Mesure, c.Piste);
+    return true;
+}
+
 void SaisirNotePortee(SongDocument& doc, ModePortee mode) {
     cPartition& song = doc.song();
     const PositionCurseur c = song.Curseur;

@@ -9,6 +9,11 @@ class SongDocument;
 // never waits for a second digit.
 void SaisirChiffre(SongDocument& doc, int chiffre, bool sansSuite = false);
 
+// The percussion assistant's entry: drum key `touche` (0..127) as the note on the cursor's string
+// of a drum track, with the kit piece it was chosen by (`VarianteBatterie`, 0 from the list), as
+// one undo step. False on another track, on the staff, or while playing.
+bool SaisirPercussion(SongDocument& doc, int touche, int piece);
+
 // `SaisirNotePortee` on the staff position under the cursor.
 enum class ModePortee { Entrer = 1, Enlever = 2 };
 void SaisirNotePortee(SongDocument& doc, ModePortee mode);

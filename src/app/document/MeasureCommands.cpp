@@ -1,5 +1,7 @@
 #include "app/document/MeasureCommands.h"
 
+#include <utility>
+
 #include "config/Config.h"
 #include "config/Settings.h"
 #include "tools/AsciiTab.h"
@@ -27,7 +29,10 @@ std::optional<CopiedMeasures> copied(SongDocument& doc, const FichierPressePapie
 
 std::optional<CopiedMeasures> copyMeasures(SongDocument& doc, MeasureDialogs& dialogs, const std::string& base) {
     FichierPressePapiers file(CheminPressePapiers(base));
-    if (!measureEditor(doc, dialogs).CopierMesures(file)) return std::nullopt;
+    MeasureEditor editor = measureEditor(doc, dialogs);
+    // A range dragged in the track overview is what the dialog proposes, once.
+    const std::optional<ChoixPlage> propose = std::exchange(doc.proposedRange, std::nullopt);
+    if (!(propose ? editor.CopierMesures(file, *propose) : editor.CopierMesures(file))) return std::nullopt;
     return copied(doc, file);
 }
 

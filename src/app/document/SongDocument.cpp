@@ -186,7 +186,25 @@ void SongDocument::scrollVertically(int steps) {
     notifyScore(true);
 }
 
+void SongDocument::followPlayer(int mesure, int accord) {
+    if (!playing_) return;
+    PositionCurseur& c = song_->Curseur;
+    c.Mesure = mesure;
+    c.Accord = accord;
+    pending_.fromPlayer = true;
+    cursorMoved();
+}
+
+void SongDocument::playerStopped(const std::optional<PositionCurseur>& cursor) {
+    if (cursor) song_->Curseur = *cursor;
+    beginEdit();
+    setPlaying(false);
+    cursorMoved();
+    editFinished();
+}
+
 void SongDocument::CelluleModifiee(int mesure, int piste) {
+    noteCell(mesure, piste);
     display_->MesureModifiee({mesure, piste});
     // The cursor's own cell is laid out as well, so that its box is drawn where it now stands.
     if (mesure != song_->Curseur.Mesure || piste != song_->Curseur.Piste) cursorMoved();
@@ -206,8 +224,47 @@ void SongDocument::PisteModifiee(int) {
     relayoutAll();
 }
 
+void SongDocument::noteCell(int mesure, int piste) {
+    const RefCellule cell{mesure, piste};
+    if (std::find(pending_.cells.begin(), pending_.cells.end(), cell) == pending_.cells.end())
+        pending_.cells.push_back(cell);
+}
+
 void SongDocument::notifyScore(bool everything) {
-    if (listener_) listener_->scoreChanged(everything);
+    pending_.repaint = true;
+    pending_.everything = pending_.everything || everything;
+    flushChanges();
+}
+
+void SongDocument::flushChanges() {
+    if (editDepth_ > 0) {
+        if (wake_ && !wakePosted_ && !pending_.empty()) {
+            wakePosted_ = true;
+            wake_();
+        }
+        return;
+    }
+    DocumentChange change = std::move(pending_);
+    pending_ = {};
+    change.previousCursor = notifiedCursor_;
+    change.cursorMoved = song_->Curseur != notifiedCursor_;
+    if (change.empty()) return;
+    notifiedCursor_ = song_->Curseur;
+    if (!listener_) return;
+    if (change.repaint) listener_->scoreChanged(change.everything);
+    listener_->documentChanged(change);
+}
+
+void SongDocument::sendPendingChanges() {
+    wakePosted_ = false;
+    const int depth = editDepth_;
+    editDepth_ = 0;
+    flushChanges();
+    editDepth_ = depth;
+}
+
+bool DocumentChange::changed(int mesure, int piste) const {
+    return std::find(cells.begin(), cells.end(), RefCellule{mesure, piste}) != cells.end();
 }
 
 void SongDocument::notifyStatus() {
@@ -216,7 +273,15 @@ void SongDocument::notifyStatus() {
 }
 
 void SongDocument::editFinished() {
+    if (editDepth_ > 0) --editDepth_;
+    if (editDepth_ > 0) return;
+    flushChanges();
     if (unsavedChanges() != statusShowsUnsaved_) notifyStatus();
+}
+
+bool SongDocument::percussionAssistantShown() const {
+    const cPiste* piste = song_->Piste(song_->Curseur.Piste);
+    return percussionAssistant && piste && piste->Batterie && !playing_;
 }
 
 // ---------------------------------------------------------------- texts

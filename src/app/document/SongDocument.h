@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/document/DocumentContext.h"
 #include "display/Affichage.h"
@@ -9,17 +12,39 @@
 #include "model/Partition.h"
 #include "model/edit/EditDialogs.h"
 #include "model/edit/EditView.h"
+#include "model/edit/MeasureDialogs.h"
 #include "model/edit/Editor.h"
 #include "model/edit/UndoRedo.h"
 
 namespace tablo {
+
+// What one finished change did to the song and the cursor: sent once per key, command or player
+// step, after the undo step is recorded and the song marked changed, so that a view reads the song
+// as it will stay and redraws only what changed.
+struct DocumentChange {
+    // Cells whose content changed, each once, in the order they were changed.
+    std::vector<RefCellule> cells;
+    // The whole song may look different (tracks, headers, undo, another song, a new layout): views
+    // redraw everything.
+    bool everything = false;
+    // The score must be repainted (the systems the layout marked, or all with `everything`).
+    bool repaint = false;
+    bool cursorMoved = false;
+    PositionCurseur previousCursor;  // where the cursor stood at the previous notice
+    bool fromPlayer = false;         // the cursor follows playback
+    bool empty() const { return cells.empty() && !everything && !repaint && !cursorMoved; }
+    bool changed(int mesure, int piste) const;
+};
 
 // What the window shows of a document and must refresh when it changes. Every call has a default
 // that does nothing, so a document works headless.
 class DocumentListener {
 public:
     virtual ~DocumentListener() = default;
-    // The score must be repainted: only the systems the layout marked, or all of them.
+    // An edit, a cursor move or a player step has finished: every view redraws from this.
+    virtual void documentChanged(const DocumentChange& /*change*/) {}
+    // The score must be repainted: only the systems the layout marked, or all of them. Sent just
+    // before documentChanged, which carries the same and more.
     virtual void scoreChanged(bool /*everything*/) {}
     // The status bar, the caption and the command states may read differently.
     virtual void statusChanged() {}
@@ -112,6 +137,25 @@ public:
     // After a key or a command: an edit marks the song changed only after it has redrawn it, so
     // the status (the caption's mark of unsaved changes) is refreshed when that mark is out of date.
     void editFinished();
+    // Opens a key's or a command's change: the notices it causes are gathered and sent once, by the
+    // editFinished() that closes it. Changes made outside such a bracket are told at once.
+    void beginEdit() { ++editDepth_; }
+    // Called once when changes are gathered inside a bracket; the window answers by calling
+    // sendPendingChanges() from its event loop, so that a modal dialog opened by a command (whose
+    // own event loop runs inside the bracket) still shows its changes as they are made.
+    void setWake(std::function<void()> wake) { wake_ = std::move(wake); }
+    void sendPendingChanges();
+    // Brackets a change with beginEdit() and editFinished().
+    class EditScope {
+    public:
+        explicit EditScope(SongDocument& doc) : doc_(doc) { doc_.beginEdit(); }
+        ~EditScope() { doc_.editFinished(); }
+        EditScope(const EditScope&) = delete;
+        EditScope& operator=(const EditScope&) = delete;
+
+    private:
+        SongDocument& doc_;
+    };
 
     // --- entry state ---
     // One fret digit typed that a second one may complete.
@@ -123,6 +167,13 @@ public:
     bool dynamicOnBeat = false;
     // Set by the "Play while Entering" command.
     bool playWhileEntering = false;
+    // The percussion assistant's toggle: its window shows while this is on, the cursor is on a
+    // drum track and nothing plays.
+    bool percussionAssistant = false;
+    bool percussionAssistantShown() const;
+    // The measures (and whether one track) the next copy proposes: a range dragged in the track
+    // overview. The copy takes it and clears it; a click in the overview clears it too.
+    std::optional<ChoixPlage> proposedRange;
     // The beat duration the next new dynamic starts from ("Dynamic_SetDefault").
     int defaultDynamic = DynamiqueDefaut;
     PlayOptions playOptions;
@@ -134,6 +185,10 @@ public:
     void setPlaying(bool playing);
     void stopPlayback();
     void startPlayback();
+    // The player reached a beat: the cursor follows it (while playing only).
+    void followPlayer(int mesure, int accord);
+    // The player stopped, leaving the cursor where it says (or where it stands).
+    void playerStopped(const std::optional<PositionCurseur>& cursor);
 
     // --- refresh after a change ---
     // The cursor moved or one cell changed: lay out the cursor's cell (and the one shown before)
@@ -173,6 +228,9 @@ private:
     void replaceSong(std::unique_ptr<cPartition> song);
     void notifyScore(bool everything);
     void notifyStatus();
+    void noteCell(int mesure, int piste);
+    // Sends what was gathered, unless a bracket is still open.
+    void flushChanges();
 
     std::unique_ptr<cPartition> song_;
     cUndoRedo undo_;
@@ -189,6 +247,11 @@ private:
     bool playing_ = false;
     bool statusShowsUnsaved_ = false;  // what the last status refresh showed
     std::uint64_t dropAgreedAt_ = UINT64_MAX;
+    int editDepth_ = 0;
+    bool wakePosted_ = false;
+    std::function<void()> wake_;
+    DocumentChange pending_;
+    PositionCurseur notifiedCursor_;  // the cursor as the last notice left it
 };
 
 }  // namespace tablo

@@ -42,8 +42,11 @@ const Command& CommandActions::command(const QAction* action) const {
 }
 
 void CommandActions::trigger(const Command& c) {
-    runCommand(doc_, host_, c);
-    doc_.editFinished();
+    {
+        // The command's whole change is told once, after its undo step.
+        SongDocument::EditScope edit(doc_);
+        runCommand(doc_, host_, c);
+    }
     // The window's refresh after a command includes the command states; refresh them here only
     // when nobody else does.
     if (afterRun_) afterRun_();

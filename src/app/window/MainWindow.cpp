@@ -31,6 +31,7 @@
 #include "app/dialogs/AsciiTabDialogs.h"
 #include "app/dialogs/MeasureDialogsQt.h"
 #include "app/dialogs/MidiImportWindow.h"
+#include "app/dialogs/PercussionAssistant.h"
 #include "app/dialogs/QtEditDialogs.h"
 #include "app/dialogs/SpeedTrainerDialog.h"
 #include "app/window/CommandActions.h"
@@ -41,6 +42,7 @@
 #include "app/window/ParentOwned.h"
 #include "app/window/ScoreArea.h"
 #include "app/window/ScoreView.h"
+#include "app/window/TrackOverviewPanel.h"
 #include "config/Config.h"
 #include "config/FileMessage.h"
 #include "config/IniFile.h"
@@ -149,12 +151,7 @@ void MainWindow::CreerPanneaux() {
     auto bas = std::make_unique<QSplitter>(Qt::Horizontal);
     mixer_ = ParentOwned<MixerPanel>(bas.get(), *doc_, *playback_);
     bas->addWidget(mixer_);
-    {  // the right: the track overview's place
-        auto cadre = std::make_unique<QFrame>();
-        cadre->setFrameShape(QFrame::StyledPanel);
-        cadre->setMinimumWidth(120);
-        bas->addWidget(cadre.release());
-    }
+    createTrackOverview(*bas);
     const int largeurMixer = reglages().Config.RzSizePanel_V_Width;
     // Until the user sizes it, the mixer shows all its columns, the overview keeping the rest.
     bas->setSizes({largeurMixer > 0 ? largeurMixer : mixer_->fullWidth() + 2, 120});
@@ -172,10 +169,21 @@ void MainWindow::CreerPanneaux() {
     scoreArea_->view()->setFocus();
 }
 
+void MainWindow::createTrackOverview(QSplitter& lowerPanel) {
+    overview_ = ParentOwned<TrackOverviewPanel>(&lowerPanel, *doc_);
+    lowerPanel.addWidget(overview_);
+    overview_->setMeasureDialogs([this] { return measureDialogs_.get(); });
+    // One vertical position for both halves, so a track's mixer row and overview row stay level.
+    connect(overview_, &TrackOverviewPanel::verticalScrolled, mixer_->verticalBar(), &QScrollBar::setValue);
+    connect(mixer_->verticalBar(), &QScrollBar::valueChanged, overview_->verticalBar(), &QScrollBar::setValue);
+    // Changes made inside a command's modal dialog are shown from the dialog's own event loop.
+    doc_->setWake([this] { QTimer::singleShot(0, this, [this] { doc_->sendPendingChanges(); }); });
+}
+
 void MainWindow::RegleHauteurPanneauBas(bool sansLimite) {
     const int pistes = doc_->song().NbPistes();
     const double echelle = logicalDpiY() / 96.0;
-    const int hauteur = static_cast<int>((20 * (sansLimite ? pistes : std::min(pistes, 12)) + 54) * echelle);
+    const int hauteur = static_cast<int>(TrackOverview::HauteurPanneau(pistes, sansLimite) * echelle);
     const int total = std::max(separateur_->height(), height() - 120);
     separateur_->setSizes({std::max(total - hauteur, 100), hauteur});
 }
@@ -221,6 +229,7 @@ void MainWindow::statusChanged() {
     setWindowTitle(QString::fromStdString(doc_->caption(tempoAffiche_ > 0 ? tempoAffiche_ : doc_->song().Tempo)));
     MajSelecteurPistes();
     mixer_->refresh();
+    updatePercussionAssistant();
 }
 
 void MainWindow::MajSelecteurPistes() {
@@ -241,8 +250,15 @@ void MainWindow::MajSelecteurPistes() {
                 coef->setText(CommandActions::caption(c));
 }
 
+void MainWindow::documentChanged(const DocumentChange& change) {
+    // Notices may come while the panels are being made.
+    if (change.repaint && scoreArea_) scoreArea_->refresh(change.everything);
+    if (overview_) overview_->documentChanged(change);
+    // Undo and the commands that depend on the song read it now that the undo step is recorded.
+    if (!change.fromPlayer && commands_) commands_->refresh();
+}
+
 void MainWindow::scoreChanged(bool everything) {
-    scoreArea_->refresh(everything);
     if (everything) MajSelecteurPistes();
 }
 
@@ -321,19 +337,11 @@ void MainWindow::playPreview(int tempo, const std::vector<MessagePreview>& messa
     playback_->player().JouerPreview(doc_->song(), doc_->song().Curseur.Piste, tempo, messages);
 }
 
-void MainWindow::PositionLecture(int mesure, int accord, bool) {
-    if (!doc_->playing()) return;
-    PositionCurseur& c = doc_->song().Curseur;
-    c.Mesure = mesure;
-    c.Accord = accord;
-    doc_->cursorMoved();
-}
+void MainWindow::PositionLecture(int mesure, int accord, bool) { doc_->followPlayer(mesure, accord); }
 
 void MainWindow::LectureArretee(std::optional<PositionCurseur> curseur) {
-    if (curseur) doc_->song().Curseur = *curseur;
     tempoAffiche_ = 0;
-    doc_->setPlaying(false);
-    doc_->cursorMoved();
+    doc_->playerStopped(curseur);
 }
 
 void MainWindow::TempoAffiche(int tempo) {
@@ -507,6 +515,42 @@ void MainWindow::windowCommand(const Command& c) {
     case WindowPrintPreview:
     case WindowPrintSetup:
     case WindowExportImage: printingCommand(c.param); break;
+    case WindowPercussionAssistant:
+        doc_->percussionAssistant = !doc_->percussionAssistant;
+        updatePercussionAssistant();
+        break;
+    }
+}
+
+TFBatterie& MainWindow::percussionAssistant() {
+    if (percussion_) return *percussion_;
+    PercussionHost host;
+    host.play = [this](int key) {
+        const cPiste* piste = doc_->song().Piste(doc_->song().Curseur.Piste);
+        if (piste) playPreview(120, MessagesNotes(*piste, {NoteEcoute{key, 0, 480}}));
+    };
+    host.entered = [this] {
+        playBeat();
+        // Once the click that entered the note is over, so that the window manager lets it go.
+        QTimer::singleShot(0, this, [this] {
+            activateWindow();
+            scoreArea_->view()->setFocus();
+        });
+    };
+    host.closed = [this] {
+        doc_->percussionAssistant = false;
+        commands_->refresh();
+    };
+    percussion_ = ParentOwned<TFBatterie>(this, *doc_, std::move(host));
+    return *percussion_;
+}
+
+void MainWindow::updatePercussionAssistant() {
+    if (doc_->percussionAssistantShown()) {
+        TFBatterie& fenetre = percussionAssistant();
+        if (!fenetre.isVisible()) fenetre.show();
+    } else if (percussion_ && percussion_->isVisible()) {
+        percussion_->hide();
     }
 }
 
@@ -653,6 +697,7 @@ void MainWindow::tempoChanged() {
 
 void MainWindow::songReplaced() {
     RegleHauteurPanneauBas(false);
+    if (overview_) overview_->redrawAll();
     mixer_->refresh();
     if (menus_) {
         menus_->rebuildMarkers(doc_->song());

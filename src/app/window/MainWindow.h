@@ -22,6 +22,7 @@ class QToolButton;
 namespace tablo {
 
 class TFMIDIImport;
+class TFBatterie;
 
 class CommandActions;
 class QtMeasureDialogs;
@@ -31,6 +32,7 @@ class MainMenus;
 class MixerPanel;
 class ScoreArea;
 class Session;
+class TrackOverviewPanel;
 
 // `TMainForm`, the editor's window: a shell over the song document. It lays out the panels
 // (score, track selector, the lower panel that will hold the mixer and the track overview) and the
@@ -43,11 +45,14 @@ public:
 
     SongDocument& document() { return *doc_; }
     ScoreArea& scoreArea() { return *scoreArea_; }
+    TrackOverviewPanel& trackOverview() { return *overview_; }
+    MixerPanel& mixer() { return *mixer_; }
 
     // `FormActivate` on its first run: the file named on the command line, crash recovery.
     void PremiereActivation(const std::string& fichier, const std::function<bool()>& interrompue = {});
 
     // --- DocumentListener ---
+    void documentChanged(const DocumentChange& change) override;
     void scoreChanged(bool everything) override;
     void statusChanged() override;
     void startPlayback() override;
@@ -77,6 +82,8 @@ public:
     std::optional<AsciiImportRequest> asciiImportDialog() override;
 
     CommandActions& commands() { return *commands_; }
+    // The percussion assistant's window, null until its command first ran.
+    TFBatterie* percussionWindow() const { return percussion_; }
     MainMenus& menus() { return *menus_; }
 
     // --- EcouteurLecture: the player's notices, on this thread ---
@@ -96,6 +103,8 @@ protected:
 
 private:
     void CreerPanneaux();
+    // The track overview at the right of the lower panel, scrolled together with the mixer.
+    void createTrackOverview(QSplitter& lowerPanel);
     void CreerBarreEtat();
     void createCommands();
     void MajSelecteurPistes();
@@ -112,6 +121,10 @@ private:
     void showAbout();
     // The title of the save dialog of `kind`: the caption of the command that opens it.
     QString saveDialogTitle(FileKind kind) const;
+    // The percussion assistant, made on first use; shown while its command is ticked, the cursor
+    // is on a drum track and nothing plays.
+    TFBatterie& percussionAssistant();
+    void updatePercussionAssistant();
     // The MIDI import window, made on first use; it stays until the main window closes.
     TFMIDIImport& midiImport();
     // Printing, the print preview, the printer setup and the image export window
@@ -130,6 +143,7 @@ private:
     QSplitter* separateur_ = nullptr;            // score above, RzSizePanel_H below
     QWidget* panneauBas_ = nullptr;              // RzPanel_FenetreBas
     MixerPanel* mixer_ = nullptr;                // TableMixage, the left of the lower panel
+    TrackOverviewPanel* overview_ = nullptr;     // the right of the lower panel
     std::array<QLabel*, 5> panes_{};             // Status_Pos, _Time, _BarIs, _Track, _Title
     QLabel* iconeMesure_ = nullptr;
     QWidget* middleDock_ = nullptr;              // the effects and track selector toolbars
@@ -137,6 +151,7 @@ private:
     std::unique_ptr<MainMenus> menus_;
     std::unique_ptr<QtMeasureDialogs> measureDialogs_;
     TFMIDIImport* midiImport_ = nullptr;  // owned by this window
+    TFBatterie* percussion_ = nullptr;    // owned by this window
     std::unique_ptr<QtEditDialogs> editDialogs_;
     bool forgetToolbars_ = false;
     std::unique_ptr<QPrinter> printer_;          // made on first use, kept for the settings chosen                // "reset positions": the next start uses the defaults

@@ -16,10 +16,10 @@ class Playback;
 class SongDocument;
 
 // The height of one track's row in the lower panel. The track overview beside the mixer draws its
-// rows with the same height under a heading of the same height, so a track's mixer row and its
-// overview line stand side by side.
+// rows with the same height below its header of measure numbers and markers (24 pixels and the
+// grid's two-pixel top edge), so a track's mixer row and its overview line stand side by side.
 inline constexpr int kMixerRowHeight = 20;
-inline constexpr int kMixerHeaderHeight = 20;
+inline constexpr int kMixerHeaderHeight = 26;
 
 // `TableMixage`: the mixer at the left of the lower panel, one row per track with its number, view,
 // solo and mute boxes, name, port, channels, instrument and six sound gauges. It draws the rows

@@ -164,8 +164,13 @@ EvenementTouche ScoreView::Traduire(const QKeyEvent& event) {
 }
 
 void ScoreView::keyPressEvent(QKeyEvent* event) {
-    if (FormKeyDown(doc_, Traduire(*event))) doc_.editFinished();
-    else QWidget::keyPressEvent(event);
+    bool handled = false;
+    {
+        // The key's whole change is told once, after its undo step.
+        SongDocument::EditScope edit(doc_);
+        handled = FormKeyDown(doc_, Traduire(*event));
+    }
+    if (!handled) QWidget::keyPressEvent(event);
 }
 
 // ---------------------------------------------------------------- mouse

@@ -55,6 +55,15 @@ bool MeasureEditor::PlacerMarker(const std::optional<ChoixMarker>& choix, cMesur
     return true;
 }
 
+bool MeasureEditor::EditerMarkerMesure(int mesure) {
+    cMesure* h = song_.Mesure(mesure);
+    if (!h) return false;
+    std::optional<ChoixMarker> actuel;
+    if (h->Marker) actuel = ChoixMarker{h->Marker->Nom, h->Marker->Couleur, mesure};
+    return PlacerMarker(dialogs_.MarkerMesure(actuel ? &*actuel : nullptr, song_.NbMarkers() + 1, mesure, false),
+                        h->Marker ? h : nullptr);
+}
+
 bool MeasureEditor::AjouterMarkerListe() {
     return PlacerMarker(dialogs_.MarkerMesure(nullptr, song_.NbMarkers() + 1, M(), true), nullptr);
 }

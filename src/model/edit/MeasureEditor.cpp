@@ -78,8 +78,10 @@ bool MeasureEditor::Copier(const ChoixPlage& plage, StockPressePapiers& stock) {
     return stock.Ecrire(clip_);
 }
 
-bool MeasureEditor::CopierMesures(StockPressePapiers& stock) {
-    const auto plage = dialogs_.Copier({M(), M(), true});
+bool MeasureEditor::CopierMesures(StockPressePapiers& stock) { return CopierMesures(stock, {M(), M(), true}); }
+
+bool MeasureEditor::CopierMesures(StockPressePapiers& stock, const ChoixPlage& depart) {
+    const auto plage = dialogs_.Copier(depart);
     if (!plage) return false;
     if (!PlageMesuresValide(song_, plage->De, plage->A)) {
         dialogs_.Erreur("Dlg-SaisieIncorrecte");

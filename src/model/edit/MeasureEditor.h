@@ -32,6 +32,9 @@ public:
     bool ViderMesures();
     // Copies a range to the clipboard; no undo step. False when cancelled or not stored.
     bool CopierMesures(StockPressePapiers& stock);
+    // The same, the dialog starting from `depart` (a range chosen beforehand) instead of the
+    // cursor's measure.
+    bool CopierMesures(StockPressePapiers& stock, const ChoixPlage& depart);
     // Copies a range of all tracks, then deletes it; nothing is deleted when the copy could not
     // be stored.
     bool CouperMesures(StockPressePapiers& stock);
@@ -44,6 +47,9 @@ public:
     bool FinRepetition();
     bool FinAlternative();
     bool EditerMarker();
+    // The marker dialog for measure `mesure` (the track overview's header): its marker edited, or
+    // a new one; the measure shown and not editable.
+    bool EditerMarkerMesure(int mesure);
     // Puts the cursor on the measure of marker `n` (the last one when n is larger); no undo step.
     bool AllerMarker(int n);
     bool ChangerTempo();

@@ -79,3 +79,25 @@ TEST_F(MeasureCommandsTest, AddingATrackStopsPlayback) {
 
 }  // namespace
 }  // namespace tablo::test
+
+namespace tablo::test {
+namespace {
+
+TEST_F(MeasureCommandsTest, ACopyProposesTheRangeDraggedInTheOverviewOnce) {
+    Number(4);
+    doc.proposedRange = ChoixPlage{2, 4, false};
+    dialogs.plages.push_back(ChoixPlage{2, 4, false});
+    ASSERT_TRUE(copyMeasures(doc, dialogs, base.Chemin()));
+    ASSERT_EQ(dialogs.departsPlage.size(), 1u);
+    EXPECT_EQ(dialogs.departsPlage[0].De, 2);
+    EXPECT_EQ(dialogs.departsPlage[0].A, 4);
+    EXPECT_FALSE(dialogs.departsPlage[0].PisteCourante);
+    EXPECT_FALSE(doc.proposedRange) << "taken by the copy";
+    // The next copy starts from the cursor's measure again.
+    dialogs.plages.push_back(ChoixPlage{1, 1, true});
+    ASSERT_TRUE(copyMeasures(doc, dialogs, base.Chemin()));
+    EXPECT_EQ(dialogs.departsPlage[1].De, song().Curseur.Mesure);
+}
+
+}  // namespace
+}  // namespace tablo::test
