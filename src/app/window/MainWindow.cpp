@@ -243,6 +243,7 @@ void MainWindow::MajSelecteurPistes() {
 
 void MainWindow::scoreChanged(bool everything) {
     scoreArea_->refresh(everything);
+    refreshBoards();
     if (everything) MajSelecteurPistes();
 }
 
@@ -422,6 +423,7 @@ void MainWindow::createCommands() {
             });
         });
     }
+    createBoards();
     restoreToolbars();
     menus_->rebuildRecentFiles(reglages().Config.MRUFiles);
     menus_->rebuildMarkers(doc_->song());
@@ -493,6 +495,7 @@ void MainWindow::toolbarCommand(const Command& c) {
 }
 
 void MainWindow::windowCommand(const Command& c) {
+    if (c.family == Family::Toolbar && (c.param == ToolbarFretboard || c.param == ToolbarKeyboard)) return boardsCommand(c);
     if (c.family == Family::Toolbar) return toolbarCommand(c);
     if (c.family == Family::File && c.param == FileQuit) {
         close();
@@ -507,6 +510,7 @@ void MainWindow::windowCommand(const Command& c) {
     case WindowPrintPreview:
     case WindowPrintSetup:
     case WindowExportImage: printingCommand(c.param); break;
+    case WindowScales: openScales(); break;
     }
 }
 
@@ -653,6 +657,7 @@ void MainWindow::tempoChanged() {
 
 void MainWindow::songReplaced() {
     RegleHauteurPanneauBas(false);
+    refreshBoards();
     mixer_->refresh();
     if (menus_) {
         menus_->rebuildMarkers(doc_->song());
@@ -681,6 +686,7 @@ void MainWindow::applyTexts() {
     langue().LoadMainWindowMessages();
     commands_->applyTexts();
     menus_->applyTexts();
+    applyBoardTexts();
     menus_->rebuildMarkers(doc_->song());
     menus_->rebuildLanguages(reglages().Config.PatcheLangue);
     doc_->relayoutAll();
