@@ -178,7 +178,7 @@ namespace {
 std::vector<int> ClassesJouees(const cPartition& song, int piste, int de, int a) {
     std::vector<int> classes;
     const cPiste* t = song.Piste(piste);
-    if (!t || t->Batterie) return classes;
+    if (!t) return classes;
     for (int m = std::max(de, 1); m <= std::min(a, song.NbMesures()); ++m) {
         const cMesurePiste* cellule = song.Cellule(m, piste);
         if (!cellule) continue;
@@ -199,8 +199,10 @@ std::vector<int> ClassesJouees(const cPartition& song, int piste, int de, int a)
 std::vector<ResultatGamme> ChercherGammes(const cPartition& song, int piste, int de, int a,
                                           const std::vector<Gamme>& gammes,
                                           const std::function<void(int, int)>& avance) {
-    const std::vector<int> jouees = ClassesJouees(song, piste, de, a);
     std::vector<ResultatGamme> resultats;
+    const cPiste* t = song.Piste(piste);
+    if (!t || t->Batterie) return resultats;
+    const std::vector<int> jouees = ClassesJouees(song, piste, de, a);
     const int total = 12 * static_cast<int>(gammes.size());
     int fait = 0;
     for (int racine = 0; racine < 12; ++racine)
@@ -210,11 +212,13 @@ std::vector<ResultatGamme> ChercherGammes(const cPartition& song, int piste, int
             int hors = 0;
             for (const int classe : jouees)
                 if (!DansGamme(racine, gammes[j], classe) && ++hors > MaxHorsGamme) break;
-            if (hors <= MaxHorsGamme && static_cast<int>(resultats.size()) < MaxResultatsGammes)
-                resultats.push_back({racine, static_cast<int>(j), hors});
+            if (hors <= MaxHorsGamme) resultats.push_back({racine, static_cast<int>(j), hors});
         }
     std::stable_sort(resultats.begin(), resultats.end(),
                      [](const ResultatGamme& x, const ResultatGamme& y) { return x.HorsGamme < y.HorsGamme; });
+    // The list is cut after sorting, so that a full list never loses a closer fit on a later root
+    // to a looser one on an earlier root.
+    if (resultats.size() > static_cast<size_t>(MaxResultatsGammes)) resultats.resize(MaxResultatsGammes);
     return resultats;
 }
 

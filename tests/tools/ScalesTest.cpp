@@ -203,9 +203,13 @@ TEST(ChercherGammesTest, TheRangeDecidesWhichNotesCount) {
     const std::vector<std::string> seule = Textes(ChercherGammes(song, 1, 3, 3, Livrees()), 0);
     EXPECT_TRUE(Contient(seule, "D - Ionian (Major) [0]"));
     EXPECT_TRUE(Contient(seule, "G - Ionian (Major) [0]"));
-    // An empty range fits every scale the finder may propose, on every root.
+    // An empty range fits every scale the finder may propose, on every root: more than the list
+    // holds, which keeps the first 500.
     const auto proposables = std::count_if(Livrees().begin(), Livrees().end(), GammeProposable);
-    EXPECT_EQ(static_cast<long>(ChercherGammes(song, 1, 3, 2, Livrees()).size()), 12 * proposables);
+    ASSERT_GT(12 * proposables, MaxResultatsGammes);
+    const std::vector<ResultatGamme> toutes = ChercherGammes(song, 1, 3, 2, Livrees());
+    EXPECT_EQ(static_cast<int>(toutes.size()), MaxResultatsGammes);
+    EXPECT_EQ(toutes.front(), (ResultatGamme{0, 0, 0}));
 }
 
 TEST(ChercherGammesTest, TiedAndDeadNotesAreNotOutsideNotes) {

@@ -26,9 +26,11 @@ void MainWindow::createBoards() {
     host.openScales = [this] { commands_->action("Tools_Scales")->trigger(); };
     host.scale = [this]() -> const GammeAffichee& { return scaleShown_; };
     boards_ = ParentOwned<BoardToolbars>(static_cast<QMainWindow*>(this), *doc_, std::move(host));
-    // Their own row of the top dock, below the command tool bars.
+    // A row each in the top dock, below the command tool bars: side by side they would not fit
+    // a common screen, and a squeezed tool bar hides its view in its overflow menu.
     addToolBarBreak(Qt::TopToolBarArea);
     addToolBar(Qt::TopToolBarArea, boards_->fretboardBar());
+    addToolBarBreak(Qt::TopToolBarArea);
     addToolBar(Qt::TopToolBarArea, boards_->keyboardBar());
     for (const auto& [bar, name] : {std::pair{boards_->fretboardBar(), "Affichage_ToolBar_FretBoard"},
                                     std::pair{boards_->keyboardBar(), "Affichage_ToolBar_KeyBoard"}}) {

@@ -31,7 +31,9 @@ TEST_P(GeometrieStyles, EveryPlaceSitsOnItsStringBetweenItsFretsInBothDirections
         EXPECT_LT(g.XFils[f - 1], g.XFrettes[f]) << f;
         EXPECT_LT(g.XFrettes[f], g.XFils[f]) << f;
         // Frets narrow towards the body, never widen.
-        if (f > 1) EXPECT_LE(g.XFils[f] - g.XFils[f - 1], g.XFils[f - 1] - g.XFils[std::max(f - 2, 0)] + 1);
+        if (f > 1) {
+            EXPECT_LE(g.XFils[f] - g.XFils[f - 1], g.XFils[f - 1] - g.XFils[f - 2] + 1);
+        }
     }
     EXPECT_LT(g.XFrettes[0], g.XFils[0]);  // the open strings left of the nut
     for (int corde = 1; corde <= cordes; ++corde)
