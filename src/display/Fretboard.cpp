@@ -94,9 +94,10 @@ void Incrustations(Canvas& c, const GeometrieManche& g, const Style& s, const Se
         const int rayon = std::clamp((g.XFils[f] - g.XFils[f - 1]) / 6, 2, 4);
         const int x = g.XFrettes[f];
         const int haut = g.YCorde(1, f), bas = g.YCorde(g.NbCordes, f);
-        if (f % 12 == 0) {  // the octaves: two dots between the outer pairs of strings
-            const int y1 = (haut + g.YCorde(std::min(2, g.NbCordes), f)) / 2 + (g.NbCordes > 4 ? g.Ecart / 2 : 0);
-            const int y2 = (bas + g.YCorde(std::max(g.NbCordes - 1, 1), f)) / 2 - (g.NbCordes > 4 ? g.Ecart / 2 : 0);
+        if (f % 12 == 0) {  // the octaves: two dots, one string in from the outer ones on a guitar
+            const int dedans = g.NbCordes > 4 ? 1 : 0;
+            const int y1 = (g.YCorde(1 + dedans, f) + g.YCorde(2 + dedans, f)) / 2;
+            const int y2 = (g.YCorde(g.NbCordes - 1 - dedans, f) + g.YCorde(g.NbCordes - dedans, f)) / 2;
             Pastille(c, sens(Point{x, y1}), rayon);
             Pastille(c, sens(Point{x, y2}), rayon);
         } else {

@@ -119,13 +119,16 @@ TFScales::TFScales(SongDocument& doc, ScalesHost host, QWidget* parent)
     progress_ = ParentOwned<QProgressBar>(finderPanel_);
     progress_->setTextVisible(false);
     progress_->setMaximumHeight(8);
-    panneau->addWidget(fromLabel_, 0, 0);
-    panneau->addWidget(from_, 0, 1);
-    panneau->addWidget(toLabel_, 0, 2);
-    panneau->addWidget(to_, 0, 3);
-    panneau->addWidget(analyse_, 0, 4);
-    panneau->addWidget(results_, 1, 0, 1, 5);
-    panneau->addWidget(progress_, 2, 0, 1, 5);
+    auto plage = std::make_unique<QHBoxLayout>();
+    plage->addWidget(fromLabel_);
+    plage->addWidget(from_);
+    plage->addWidget(toLabel_);
+    plage->addWidget(to_);
+    plage->addStretch(1);
+    plage->addWidget(analyse_);
+    panneau->addLayout(plage.release(), 0, 0);
+    panneau->addWidget(results_, 1, 0);
+    panneau->addWidget(progress_, 2, 0);
     finderPanel_->setLayout(panneau.release());
     finderPanel_->hide();
 
