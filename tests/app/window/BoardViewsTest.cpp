@@ -52,7 +52,7 @@ protected:
     KeyboardView* keyboard_ = nullptr;
 };
 
-TEST_F(Vues, AClickOnTheNeckEntersTheNoteAndTheDumpedSongHoldsIt) {
+TEST_F(Vues, AClickOnTheNeckEntersTheNoteAndKeysTypedOnItReachTheScore) {
     ASSERT_NE(fretboard_, nullptr);
     ASSERT_TRUE(fretboard_->isVisible());
     const Point p = CentreNote(fretboard_->geometry(), fretboard_->mirrored(), 3, 5);
