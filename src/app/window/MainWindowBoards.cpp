@@ -32,6 +32,10 @@ void MainWindow::createBoards() {
     addToolBar(Qt::TopToolBarArea, boards_->fretboardBar());
     addToolBarBreak(Qt::TopToolBarArea);
     addToolBar(Qt::TopToolBarArea, boards_->keyboardBar());
+    // Hidden until the user shows them (View menu, the scale window): together they take a fifth
+    // of a laptop's screen from the score. Their positions and visibility are kept from then on.
+    boards_->fretboardBar()->hide();
+    boards_->keyboardBar()->hide();
     for (const auto& [bar, name] : {std::pair{boards_->fretboardBar(), "Affichage_ToolBar_FretBoard"},
                                     std::pair{boards_->keyboardBar(), "Affichage_ToolBar_KeyBoard"}}) {
         connect(bar, &QToolBar::visibilityChanged, this,
@@ -83,6 +87,8 @@ TFScales& MainWindow::scalesWindow() {
 void MainWindow::openScales() {
     TFScales& fenetre = scalesWindow();
     if (fenetre.isVisible()) return;
+    // The scale is marked on both views: they show with the window.
+    boards_->fretboardBar()->show();
     boards_->keyboardBar()->show();
     fenetre.exec();
     activateWindow();

@@ -38,6 +38,9 @@ protected:
         session_ = std::make_unique<Session>(base_.Chemin());
         fenetre_ = std::make_unique<MainWindow>(*session_);
         fenetre_->show();
+        // The views start hidden: the View menu's commands show them.
+        fenetre_->commands().action("Affichage_ToolBar_FretBoard")->trigger();
+        fenetre_->commands().action("Affichage_ToolBar_KeyBoard")->trigger();
         QApplication::processEvents();
         fretboard_ = fenetre_->findChild<FretboardView*>("TFFretBoard");
         keyboard_ = fenetre_->findChild<KeyboardView*>("TFKeyBoard");
