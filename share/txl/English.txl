@@ -220,13 +220,37 @@ DLG400_EXPBMP_000
 DLG400_EXPWAV_000
 "Wave Export"
 
-// DLG400_FRETBOARD_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG400_FRETBOARD_000 : slot 1 window caption; slots 2-6 the display modes; slots 7-9 the scale labels; slots 10-12 the name modes; slots 13-16 the board styles; slot 17 the hint of the mirror button "<--->"; slot 18 the scales button; slot 19 the display menu button
 DLG400_FRETBOARD_000
 "Fretboard"
+"Show [Beat]"
+"Show [Beat] + [Bar]"
+"Show [Beat] + [Diagram]"
+"Show [Beat] + [Next Beat]"
+"Show [Beat] + [Scale]"
+"Show [Note Name]"
+"Show [Interval]"
+"Show [Degre]"
+"No Name"
+"Name for [Beat]"
+"Name for [Beat] + [...]"
+"Electric"
+"Acoustic"
+"Classic"
+"Basic"
+"Mirror the board for a left-handed player"
+"Scales"
+"Display"
 
-// DLG400_KEYBOARD_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG400_KEYBOARD_000 : slot 1 window caption; slots 2-5 the display modes; slot 6 the display menu button; slot 7 the scales button
 DLG400_KEYBOARD_000
 "Keyboard"
+"Show [Beat]"
+"Show [Beat] + [Bar]"
+"Show [Beat] + [Next Beat]"
+"Show [Beat] + [Scale]"
+"Display"
+"Scales"
 
 // DLG400_KEYSIGN_000 : slot 1 window caption; slot 2 the mode label; slots 3-4 major and minor; slot 5 the until-the-end choice
 DLG400_KEYSIGN_000
@@ -298,9 +322,18 @@ DLG400_NEWTUNE_000
 DLG400_PREF_000
 "Preferences"
 
-// DLG400_SCALES_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG400_SCALES_000 : slot 1 window caption; slot 2 the hint of the listen and note buttons; slot 3 the closed Scale Finder's toggle; slots 4-5 the range labels; slot 6 the find button; slot 7 the close button; slots 8-9 the root and scale list labels; slot 10 the open Scale Finder's toggle
 DLG400_SCALES_000
 "Scales"
+"Listen"
+"Scale Finder   >>"
+"Analyse from Bar:"
+"to"
+"Find!"
+"&Close"
+"Root"
+"Scale"
+"Scale Finder   <<"
 
 // DLG400_SCORE_INFO_000 : slot 1 window caption; slot 2 the default information page; slot 3 its explanation
 DLG400_SCORE_INFO_000

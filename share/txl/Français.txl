@@ -221,13 +221,37 @@ DLG400_EXPBMP_000
 DLG400_EXPWAV_000
 "Exportation WAVE"
 
-// DLG400_FRETBOARD_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG400_FRETBOARD_000 : slot 1 window caption; slots 2-6 the display modes; slots 7-9 the scale labels; slots 10-12 the name modes; slots 13-16 the board styles; slot 17 the hint of the mirror button "<--->"; slot 18 the scales button; slot 19 the display menu button
 DLG400_FRETBOARD_000
 "Manche"
+"Afficher [Temps]"
+"Afficher [Temps] + [Mesure]"
+"Afficher [Temps] + [Diagramme]"
+"Afficher [Temps] + [Temps suivant]"
+"Afficher [Temps] + [Gamme]"
+"Afficher [Nom de note]"
+"Afficher [Intervalle]"
+"Afficher [Degré]"
+"Sans nom"
+"Nom pour [Temps]"
+"Nom pour [Temps] + [...]"
+"Électrique"
+"Folk"
+"Classique"
+"Simple"
+"Inverser le manche pour un gaucher"
+"Gammes"
+"Affichage"
 
-// DLG400_KEYBOARD_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG400_KEYBOARD_000 : slot 1 window caption; slots 2-5 the display modes; slot 6 the display menu button; slot 7 the scales button
 DLG400_KEYBOARD_000
 "Clavier"
+"Afficher [Temps]"
+"Afficher [Temps] + [Mesure]"
+"Afficher [Temps] + [Temps suivant]"
+"Afficher [Temps] + [Gamme]"
+"Affichage"
+"Gammes"
 
 // DLG400_KEYSIGN_000 : slot 1 window caption; slot 2 the mode label; slots 3-4 major and minor; slot 5 the until-the-end choice
 DLG400_KEYSIGN_000
@@ -299,9 +323,18 @@ DLG400_NEWTUNE_000
 DLG400_PREF_000
 "Préférences"
 
-// DLG400_SCALES_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG400_SCALES_000 : slot 1 window caption; slot 2 the hint of the listen and note buttons; slot 3 the closed Scale Finder's toggle; slots 4-5 the range labels; slot 6 the find button; slot 7 the close button; slots 8-9 the root and scale list labels; slot 10 the open Scale Finder's toggle
 DLG400_SCALES_000
 "Gammes"
+"Écouter"
+"Chercheur de gammes   >>"
+"Analyser de la mesure :"
+"à"
+"Chercher !"
+"&Fermer"
+"Tonique"
+"Gamme"
+"Chercheur de gammes   <<"
 
 // DLG400_SCORE_INFO_000 : slot 1 window caption; slot 2 the default information page; slot 3 its explanation
 DLG400_SCORE_INFO_000

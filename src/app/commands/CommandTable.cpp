@@ -126,8 +126,8 @@ constexpr Command kAffichage[] = {
     row("Affichage_StandardNotation", L::Affichage, "Standard Notation", "", "", 0, F::View, ViewNotation, C),
     row("Affichage_ResetToolBars", L::Affichage, "Reset Menus && ToolBars Position", "", "", 0, F::Toolbar, ToolbarReset),
     row("Affichage_CustomizeToolBars", L::Affichage, "Customize ToolBars...", "", "", 0, F::NoOp),
-    row("Affichage_ToolBar_FretBoard", L::Affichage, "Fretboard", "", "", 0, F::Unbuilt, ToolbarFretboard, C),
-    row("Affichage_ToolBar_KeyBoard", L::Affichage, "Keyboard", "", "", 0, F::Unbuilt, ToolbarKeyboard, C),
+    row("Affichage_ToolBar_FretBoard", L::Affichage, "Fretboard", "", "", 0, F::Toolbar, ToolbarFretboard, C),
+    row("Affichage_ToolBar_KeyBoard", L::Affichage, "Keyboard", "", "", 0, F::Toolbar, ToolbarKeyboard, C),
     row("Affichage_ToolBar_TBStandard", L::Affichage, "Standard", "", "", 1, F::Toolbar, ToolbarOne, C),
     row("Affichage_ToolBar_TBBar", L::Affichage, "Bar", "", "", 2, F::Toolbar, ToolbarOne, C),
     row("Affichage_ToolBar_TBNote", L::Affichage, "Note", "", "", 3, F::Toolbar, ToolbarOne, C),
@@ -258,7 +258,7 @@ constexpr Command kTools[] = {
     row("Tools_PercussionAssistant", L::Tools, "Percussion Assistant", "", "", 0, F::Window, WindowPercussionAssistant, C),
     row("Tools_SpeedTrainer", L::Tools, "Speed Trainer...", "", "F9", 0, F::Window, WindowSpeedTrainer, S),
     row("Tools_GuitarTuner", L::Tools, "Digital Guitar Tuner...", "", "", 0, F::Unbuilt, 0, S),
-    row("Tools_Scales", L::Tools, "Scales...", "", "", 0, F::Unbuilt, 0, S),
+    row("Tools_Scales", L::Tools, "Scales...", "", "", 0, F::Window, WindowScales, S),
 };
 
 constexpr Command kMesure[] = {

@@ -63,14 +63,7 @@ void SaisirChiffre(SongDocument& doc, int chiffre, bool sansSuite) {
     if (!t || !courant || c.Corde < 1 || !courant->Note(c.Corde) || chiffre < 0 || chiffre > 9) return;
     const Frappe f = Composer(*t, c.Corde, doc.pendingDigit(), doc.firstDigit, chiffre);
 
-    doc.editor().Ouvrir();
-    cAccord& b = *song.EditerCellule(c.Mesure, c.Piste)->Accord(c.Accord);
-    cNote& n = *b.Note(c.Corde);
-    b.Etat = AccordNotes;
-    if (n.Genre == NoteAbsente) n.Dynamic = static_cast<std::int8_t>(doc.defaultDynamic);
-    n.Genre = NoteNormale;
-    n.Frette = static_cast<std::int8_t>(f.frette);
-    doc.editor().Fermer(c.Mesure, c.Piste, true);
+    doc.editor().PoserNote({c.Mesure, c.Piste, c.Accord, c.Corde}, f.frette, doc.defaultDynamic);
     // Closing the edit drops any waiting digit; this one may wait for its second.
     doc.setPendingDigit(f.attente && !sansSuite);
     doc.firstDigit = chiffre;
@@ -110,24 +103,20 @@ void SaisirNotePortee(SongDocument& doc, ModePortee mode) {
         song.Curseur.Corde = -position;
         return;
     }
-    const int hauteur = HauteurPosition(position, h->Tonalite);
-    int corde = 0, frette = 0;
-    for (int i = 1; i <= t->NbCordes; ++i) {
-        const int f = hauteur - t->Capo - t->Accordage[i];
-        const cNote* slot = courant->Note(i);
+    const PlaceHauteur place = CordePourHauteur(*t, *courant, HauteurPosition(position, h->Tonalite));
+    if (place.corde == 0) return;
+    doc.editor().PoserNote({c.Mesure, c.Piste, c.Accord, place.corde}, place.frette, doc.defaultDynamic);
+}
+
+PlaceHauteur CordePourHauteur(const cPiste& t, const cAccord& beat, int hauteur) {
+    PlaceHauteur p;
+    for (int i = 1; i <= t.NbCordes; ++i) {
+        const int f = hauteur - t.Capo - t.Accordage[i];
+        const cNote* slot = beat.Note(i);
         if (f < 0 || f > kFretteMaxPortee || !slot || slot->Genre == NoteNormale) continue;
-        if (corde == 0 || f < frette) corde = i, frette = f;
+        if (p.corde == 0 || f < p.frette) p = {i, f};
     }
-    if (corde == 0) return;
-    doc.editor().Ouvrir();
-    cAccord& b = *song.EditerCellule(c.Mesure, c.Piste)->Accord(c.Accord);
-    cNote& n = *b.Note(corde);
-    b.Etat = AccordNotes;
-    if (n.Genre == NoteAbsente) n.Dynamic = static_cast<std::int8_t>(doc.defaultDynamic);
-    n.Genre = NoteNormale;
-    n.Frette = static_cast<std::int8_t>(frette);
-    song.Curseur.Corde = -position;
-    doc.editor().Fermer(c.Mesure, c.Piste, true);
+    return p;
 }
 
 void BasculerTabPortee(SongDocument& doc) {

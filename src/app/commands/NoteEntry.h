@@ -3,6 +3,8 @@
 namespace tablo {
 
 class SongDocument;
+struct cAccord;
+struct cPiste;
 
 // `SaisirChiffre`: writes fret digit `chiffre` into the note at the cursor. A first 1, 2 or 3 (any
 // digit on a drum track) may be completed by the next digit into a two-digit fret; `sansSuite`
@@ -17,6 +19,14 @@ bool SaisirPercussion(SongDocument& doc, int touche, int piece);
 // `SaisirNotePortee` on the staff position under the cursor.
 enum class ModePortee { Entrer = 1, Enlever = 2 };
 void SaisirNotePortee(SongDocument& doc, ModePortee mode);
+
+// The string a pitch is entered on in a beat: of the strings without a played note, the one that
+// gives the lowest fret within 0..30; string 0 when none can play it.
+struct PlaceHauteur {
+    int corde = 0;
+    int frette = 0;
+};
+PlaceHauteur CordePourHauteur(const cPiste& t, const cAccord& beat, int hauteur);
 
 // `BasculerTabPortee`: from a string to the staff position its note is drawn at, or back.
 void BasculerTabPortee(SongDocument& doc);

@@ -254,6 +254,7 @@ void MainWindow::documentChanged(const DocumentChange& change) {
     // Notices may come while the panels are being made.
     if (change.repaint && scoreArea_) scoreArea_->refresh(change.everything);
     if (overview_) overview_->documentChanged(change);
+    refreshBoards();
     // Undo and the commands that depend on the song read it now that the undo step is recorded.
     if (!change.fromPlayer && commands_) commands_->refresh();
 }
@@ -430,6 +431,7 @@ void MainWindow::createCommands() {
             });
         });
     }
+    createBoards();
     restoreToolbars();
     menus_->rebuildRecentFiles(reglages().Config.MRUFiles);
     menus_->rebuildMarkers(doc_->song());
@@ -501,6 +503,7 @@ void MainWindow::toolbarCommand(const Command& c) {
 }
 
 void MainWindow::windowCommand(const Command& c) {
+    if (c.family == Family::Toolbar && (c.param == ToolbarFretboard || c.param == ToolbarKeyboard)) return boardsCommand(c);
     if (c.family == Family::Toolbar) return toolbarCommand(c);
     if (c.family == Family::File && c.param == FileQuit) {
         close();
@@ -515,6 +518,7 @@ void MainWindow::windowCommand(const Command& c) {
     case WindowPrintPreview:
     case WindowPrintSetup:
     case WindowExportImage: printingCommand(c.param); break;
+    case WindowScales: openScales(); break;
     case WindowPercussionAssistant:
         doc_->percussionAssistant = !doc_->percussionAssistant;
         updatePercussionAssistant();
@@ -698,6 +702,7 @@ void MainWindow::tempoChanged() {
 void MainWindow::songReplaced() {
     RegleHauteurPanneauBas(false);
     if (overview_) overview_->redrawAll();
+    refreshBoards();
     mixer_->refresh();
     if (menus_) {
         menus_->rebuildMarkers(doc_->song());
@@ -726,6 +731,7 @@ void MainWindow::applyTexts() {
     langue().LoadMainWindowMessages();
     commands_->applyTexts();
     menus_->applyTexts();
+    applyBoardTexts();
     menus_->rebuildMarkers(doc_->song());
     menus_->rebuildLanguages(reglages().Config.PatcheLangue);
     doc_->relayoutAll();

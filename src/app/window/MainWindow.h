@@ -10,6 +10,7 @@
 #include "app/document/Playback.h"
 #include "app/document/SongDocument.h"
 #include "app/window/QtDispatcher.h"
+#include "display/BoardMarks.h"
 #include "display/ExportImage.h"
 #include "display/PageLayout.h"
 #include "sound/Preview.h"
@@ -23,6 +24,8 @@ namespace tablo {
 
 class TFMIDIImport;
 class TFBatterie;
+class TFScales;
+class BoardToolbars;
 
 class CommandActions;
 class QtMeasureDialogs;
@@ -130,6 +133,13 @@ private:
     // Printing, the print preview, the printer setup and the image export window
     // (MainWindowPrinting.cpp).
     void printingCommand(int op);
+    // The fretboard and keyboard tool bars and the scale window (MainWindowBoards.cpp).
+    void createBoards();
+    void refreshBoards();
+    void boardsCommand(const Command& command);
+    void openScales();
+    void applyBoardTexts();
+    TFScales& scalesWindow();
     QPrinter& printer();
     PrintView printView() const;
     OptionsImage imageOptions() const;
@@ -154,6 +164,9 @@ private:
     TFBatterie* percussion_ = nullptr;    // owned by this window
     std::unique_ptr<QtEditDialogs> editDialogs_;
     bool forgetToolbars_ = false;
+    BoardToolbars* boards_ = nullptr;     // owned by this window
+    TFScales* scales_ = nullptr;          // made at the first use, owned by this window
+    GammeAffichee scaleShown_;            // the scale the views mark
     std::unique_ptr<QPrinter> printer_;          // made on first use, kept for the settings chosen                // "reset positions": the next start uses the defaults
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Curseur.h"
 #include "model/Partition.h"
 #include "model/edit/EditDialogs.h"
 #include "model/edit/EditView.h"
@@ -41,6 +42,10 @@ public:
     bool NoteMorte();
     bool LierNote();
     bool EffacerNote();
+    // Writes a normal note at fret `frette` on the string and beat of `place`, wherever the cursor
+    // is: the beat becomes a note beat, and a note written on an empty string takes `dynamique`.
+    // False, with nothing recorded, when the place holds no such note slot.
+    bool PoserNote(const PositionNote& place, int frette, int dynamique, bool joue = true);
     bool ChangerDureeNote(int valeur, TypeDuree type);
     bool ChangerDynamique(int dynamique);
     bool ChangerDoigte(Main main, int doigt);

@@ -62,6 +62,21 @@ bool Editor::EffacerNote() {
     return true;
 }
 
+bool Editor::PoserNote(const PositionNote& place, int frette, int dynamique, bool joue) {
+    const cMesurePiste* lue = song_.Cellule(place.Mesure, place.Piste);
+    const cAccord* beat = lue ? lue->Accord(place.Accord) : nullptr;
+    if (!beat || !beat->Note(place.Corde)) return false;
+    Ouvrir();
+    cAccord& b = *song_.EditerCellule(place.Mesure, place.Piste)->Accord(place.Accord);
+    cNote& n = *b.Note(place.Corde);
+    b.Etat = AccordNotes;
+    if (n.Genre == NoteAbsente) n.Dynamic = static_cast<std::int8_t>(dynamique);
+    n.Genre = NoteNormale;
+    n.Frette = static_cast<std::int8_t>(frette);
+    Fermer(place.Mesure, place.Piste, joue);
+    return true;
+}
+
 bool Editor::ChangerDureeNote(int valeur, TypeDuree type) {
     if (!CordeCourante()) return false;
     if (type == TypeDuree::Duree && (valeur < DureeRonde || valeur > DureeQuadruple)) return false;
