@@ -33,6 +33,8 @@
 #include "app/dialogs/MidiImportWindow.h"
 #include "app/dialogs/QtEditDialogs.h"
 #include "app/dialogs/SpeedTrainerDialog.h"
+#include "app/dialogs/ToolDialogsQt.h"
+#include "app/window/TunerWindow.h"
 #include "app/window/CommandActions.h"
 #include "app/window/MainMenus.h"
 #include "app/window/MixerPanel.h"
@@ -507,6 +509,7 @@ void MainWindow::windowCommand(const Command& c) {
     case WindowPrintPreview:
     case WindowPrintSetup:
     case WindowExportImage: printingCommand(c.param); break;
+    case WindowTuner: openTuner(); break;
     }
 }
 

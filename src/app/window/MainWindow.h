@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <functional>
@@ -25,6 +26,8 @@ class TFMIDIImport;
 
 class CommandActions;
 class QtMeasureDialogs;
+class QtToolDialogs;
+class TFTuner;
 struct TrackDialogContext;
 class QtEditDialogs;
 class MainMenus;
@@ -57,6 +60,9 @@ public:
     void playPreview(int tempo, const std::vector<MessagePreview>& messages);
     // Asks for a passage and its tempos and plays it in a loop.
     void runSpeedTrainer();
+    // Opens the tuner on the current track's strings, or brings it forward (MainWindowTools.cpp).
+    void openTuner();
+    TFTuner* tuner() const { return tuner_; }
     void playOptionsChanged() override;
     void songReplaced() override;
     void tempoChanged() override;
@@ -70,6 +76,7 @@ public:
     void windowCommand(const Command& command) override;
     void openMidiImport(const std::string& path) override;
     MeasureDialogs* measureDialogs() override;
+    ToolDialogs* toolDialogs() override;
     std::string baseFolder() override;
     void putOnClipboard(const std::vector<std::uint8_t>& bytes, const std::string& text) override;
     std::vector<std::uint8_t> clipboardBytes() override;
@@ -136,6 +143,8 @@ private:
     std::unique_ptr<CommandActions> commands_;
     std::unique_ptr<MainMenus> menus_;
     std::unique_ptr<QtMeasureDialogs> measureDialogs_;
+    std::unique_ptr<QtToolDialogs> toolDialogs_;
+    QPointer<TFTuner> tuner_;
     TFMIDIImport* midiImport_ = nullptr;  // owned by this window
     std::unique_ptr<QtEditDialogs> editDialogs_;
     bool forgetToolbars_ = false;
