@@ -1,5 +1,5 @@
 // The tuner through a real sound path: a private PulseAudio server whose null sink's monitor is
-// the default input, and an A string played into the sink. Skips, saying why, where no sound
+// the default input (remapped as a source, since Qt offers no monitor as an input), and an A string played into the sink. Skips, saying why, where no sound
 // server can run. Everything it starts has a deadline and is stopped at the end.
 #include <gtest/gtest.h>
 
@@ -86,10 +86,14 @@ protected:
         server_.process.start(pulseaudio_, {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
                                             "--log-target=stderr", "-L",
                                             "module-null-sink sink_name=tuner_sink rate=8000 channels=1", "-L",
-                                            "module-native-protocol-unix socket=" + socket_ + " auth-anonymous=1"});
+                                            "module-native-protocol-unix socket=" + socket_ + " auth-anonymous=1",
+                                            // Qt lists no monitor source as an input: the monitor is
+                                            // offered again as a source of its own.
+                                            "-L", "module-remap-source master=tuner_sink.monitor source_name=tuner_mic"});
         if (!server_.process.waitForStarted(3000)) GTEST_SKIP() << "the sound server could not start";
         const QDeadlineTimer deadline(5000);
         while (!deadline.hasExpired() && !Answers()) QTest::qWait(100);
+        if (Answers()) Pactl({"set-default-source", "tuner_mic"});
         if (!Answers()) {
             server_.Stop();
             GTEST_SKIP() << "no sound server can run here: " << server_.process.readAllStandardError().toStdString();
@@ -97,7 +101,7 @@ protected:
         // The tuner's process talks to this server only.
         qputenv("PULSE_SERVER", ("unix:" + socket_).toUtf8());
         qputenv("PULSE_SINK", "tuner_sink");
-        qputenv("PULSE_SOURCE", "tuner_sink.monitor");
+        qputenv("PULSE_SOURCE", "tuner_mic");
     }
 
     // pactl's answer about the server, within two seconds.
@@ -123,7 +127,7 @@ TEST_F(TunerAudioTest, AnAStringPlayedIntoTheNullSinkSettlesAtTheCentreLamp) {
     tuner->setAttribute(Qt::WA_DeleteOnClose, false);
     std::unique_ptr<TFTuner> owner(tuner);
     tuner->show();
-    ASSERT_TRUE(tuner->listening()) << "the monitor of the null sink is the default input";
+    ASSERT_TRUE(tuner->listening()) << "the remapped monitor of the null sink is the default input";
     QTest::mouseClick(tuner->findChild<QPushButton*>("C5"), Qt::LeftButton);
     ASSERT_EQ(tuner->analysis().SelectedString(), 5);
 

@@ -55,7 +55,8 @@ TEST(TunerStrings, TheLowestStringIsSelectedAndLowStringsAreHeardAnOctaveUp) {
     const std::vector<Case> cases = {
         {"four-string bass E1 A1 D2 G2: string 4, E1 heard as E2", {43, 38, 33, 28}, 4, 40},
         {"guitar: string 6, E2 at 82 Hz kept", kGuitar, 6, 40},
-        {"seven strings down to B1", {64, 59, 55, 50, 45, 40, 35}, 7, 47},
+        {"seven strings down to B1, at 62 Hz kept", {64, 59, 55, 50, 45, 40, 35}, 7, 35},
+        {"a bass string at B0, 31 Hz, heard an octave up", {43, 38, 33, 28, 23}, 5, 35},
         {"one string at C5", {72}, 1, 72},
     };
     MadeSpectrum silence;

@@ -62,7 +62,7 @@ public:
     void runSpeedTrainer();
     // Opens the tuner on the current track's strings, or brings it forward (MainWindowTools.cpp).
     void openTuner();
-    TFTuner* tuner() const { return tuner_; }
+    TFTuner* tuner() const;
     void playOptionsChanged() override;
     void songReplaced() override;
     void tempoChanged() override;

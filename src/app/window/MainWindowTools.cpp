@@ -14,6 +14,8 @@ ToolDialogs* MainWindow::toolDialogs() {
     return toolDialogs_.get();
 }
 
+TFTuner* MainWindow::tuner() const { return tuner_; }
+
 void MainWindow::openTuner() {
     if (tuner_) {
         tuner_->raise();

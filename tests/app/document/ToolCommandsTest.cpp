@@ -69,9 +69,14 @@ protected:
                 b.Note(corde)->Frette = static_cast<std::int8_t>(frette);
             }
         }
+        Base();
+        doc.relayoutAll();
+    }
+    // The song as it stands becomes the undo store's base, unchanged.
+    void Base() {
+        song().Modifiee = false;
         doc.undo().Vider();
         doc.undo().Enregistrer(song(), true);
-        doc.relayoutAll();
     }
     bool run(std::string_view name) { return runCommand(doc, host, name); }
     // The sounding pitches of beat 1 of a measure, string 1 first.
@@ -110,19 +115,23 @@ TEST_F(ToolCommandsTest, EachAssistantCommandOpensOnTheWholeSongAndIsOneUndoStep
         choice.Cordes[1] = true;
         choice.Valeurs[1] = c.value;
         host.tools.assistants = {choice};
-        const int steps = doc.undo().NbEtats();
+        Base();
         ASSERT_TRUE(run(c.command));
-        EXPECT_EQ(doc.undo().NbEtats(), steps + 1);
+        EXPECT_TRUE(song().Modifiee);
         EXPECT_EQ(host.tools.assistantStarts.back().MesFin, 4);
         EXPECT_EQ(host.tools.stringCounts.back(), 6);
         std::vector<bool> marked;
         for (int m = 1; m <= 4; ++m) marked.push_back(c.has(*song().Cellule(m, 1)->Accord(1)->Note(1)));
         EXPECT_EQ(marked, (std::vector<bool>{false, true, true, false}));
+        // One step: a single Undo takes everything back, and there is nothing more to undo.
         ASSERT_TRUE(run("Edition_Annuler"));
+        EXPECT_FALSE(doc.undoPossible());
         for (int m = 1; m <= 4; ++m) EXPECT_FALSE(c.has(*song().Cellule(m, 1)->Accord(1)->Note(1)));
         // Cancel changes nothing.
+        Base();
         EXPECT_FALSE(run(c.command));
-        EXPECT_EQ(doc.undo().NbEtats(), steps);
+        EXPECT_FALSE(doc.undoPossible());
+        EXPECT_FALSE(song().Modifiee);
     }
 }
 
@@ -131,6 +140,7 @@ TEST_F(ToolCommandsTest, TransposingShiftsThePitchesAndUndoRestoresThem) {
     host.tools.transpositions = {ChoixTransposition{2, false}};
     ASSERT_TRUE(run("Tools_Transposer"));
     EXPECT_GT(host.tools.progressCalls, 0);
+    EXPECT_TRUE(doc.undoPossible());
     for (int m = 1; m <= 4; ++m) {
         std::vector<int> raised = before[static_cast<size_t>(m - 1)];
         for (int& p : raised) p += 2;
@@ -140,19 +150,19 @@ TEST_F(ToolCommandsTest, TransposingShiftsThePitchesAndUndoRestoresThem) {
         EXPECT_EQ(now, raised) << "measure " << m;
     }
     ASSERT_TRUE(run("Edition_Annuler"));
+    EXPECT_FALSE(doc.undoPossible());
     EXPECT_EQ(allPitches(), before);
 }
 
 TEST_F(ToolCommandsTest, ACancelledRunLeavesTheSongAndTheUndoStoreAsTheyWere) {
     const auto before = allPitches();
-    const int steps = doc.undo().NbEtats();
     host.tools.cancelProgress = true;
     host.tools.transpositions = {ChoixTransposition{5, true}};
     host.tools.placements = {ChoixPlacement{1, 4}};
     EXPECT_FALSE(run("Tools_Transposer"));
     EXPECT_FALSE(run("Tools_PlacementAuto"));
     EXPECT_EQ(allPitches(), before);
-    EXPECT_EQ(doc.undo().NbEtats(), steps);
+    EXPECT_FALSE(doc.undoPossible());
     EXPECT_FALSE(song().Modifiee);
 }
 
@@ -171,7 +181,9 @@ TEST_F(ToolCommandsTest, FingeringPlacesOnlyTheChosenMeasuresFromTheCursorsOne) 
         EXPECT_EQ(b.Note(6)->Genre == NoteNormale, !placed);
         EXPECT_EQ(b.Note(4)->Genre == NoteNormale && b.Note(4)->Frette == 0, placed);
     }
-    EXPECT_EQ(doc.undo().NbEtats(), 2);
+    ASSERT_TRUE(run("Edition_Annuler"));
+    EXPECT_FALSE(doc.undoPossible());
+    EXPECT_EQ(song().Cellule(2, 1)->Accord(1)->Note(6)->Frette, 10);
 }
 
 TEST_F(ToolCommandsTest, WithoutDialogsTheToolsDoNothing) {

@@ -128,8 +128,10 @@ TEST_F(AssistantsTest, EveryExcludedEffectKeepsItsNoteAsItIs) {
             c.poser(Poser(1, 2, 1, 3).EffetsCrees());
             const cNote avant = Note(1, 2, 1);
             const bool exclu = genre == GenreAssistant::LetRing ? c.exclutLetRing : c.exclutPM;
-            // String 1 holds no other note: an excluded note leaves nothing to change.
-            EXPECT_EQ(editeur.Assistant(genre, Choix(1, 1, {{1, 1}})), !exclu);
+            const bool deja = genre == GenreAssistant::LetRing ? avant.Effets->LetRing : avant.Effets->PM;
+            // String 1 holds no other note: an excluded note, or one that has the effect already,
+            // leaves nothing to change and no undo step.
+            EXPECT_EQ(editeur.Assistant(genre, Choix(1, 1, {{1, 1}})), !exclu && !deja);
             if (exclu) {
                 EXPECT_EQ(Note(1, 2, 1), avant);
             } else {
