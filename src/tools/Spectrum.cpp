@@ -49,7 +49,7 @@ struct AnalyseurSpectre::Fft {
 };
 
 AnalyseurSpectre::AnalyseurSpectre()
-    : fft_(std::make_unique<Fft>()), anneau_(TailleFFT, 0.0f), fenetre_(TailleFFT), niveaux_(TailleFFT / 2 + 1, 0.0f) {
+    : fft_(std::make_unique<Fft>()), anneau_(TailleFFT, 0.0f), fenetre_(TailleFFT), puissances_(TailleFFT / 2 + 1, 0.0f) {
     for (int i = 0; i < TailleFFT; ++i)
         fenetre_[i] = static_cast<float>(0.5 - 0.5 * std::cos(2 * std::numbers::pi * i / TailleFFT));
 }
@@ -72,20 +72,28 @@ void AnalyseurSpectre::Ajouter(std::span<const std::int16_t> echantillons) {
 
 void AnalyseurSpectre::Vider() {
     std::fill(anneau_.begin(), anneau_.end(), 0.0f);
-    std::fill(niveaux_.begin(), niveaux_.end(), 0.0f);
+    std::fill(puissances_.begin(), puissances_.end(), 0.0f);
     position_ = 0;
 }
 
 void AnalyseurSpectre::Calculer() {
     const std::size_t n = anneau_.size();
-    for (std::size_t i = 0; i < n; ++i) fft_->entree[i] = anneau_[(position_ + i) % n] * fenetre_[i];
+    // The ring in two straight runs: the oldest samples from `position_` on, then the newest.
+    const std::size_t premiers = n - position_;
+    for (std::size_t i = 0; i < premiers; ++i) fft_->entree[i] = anneau_[position_ + i] * fenetre_[i];
+    for (std::size_t i = premiers; i < n; ++i) fft_->entree[i] = anneau_[i - premiers] * fenetre_[i];
     kiss_fftr(fft_->cfg, fft_->entree.data(), fft_->sortie.data());
-    // A full-scale sine gives a peak of TailleFFT / 4 through the Hann window.
-    const double echelle = 4.0 / TailleFFT;
-    for (std::size_t k = 0; k < niveaux_.size(); ++k) {
+    // Only powers here: the tuner reads a few hundred bins a tick, and the logarithm waits for them.
+    for (std::size_t k = 0; k < puissances_.size(); ++k) {
         const kiss_fft_cpx c = fft_->sortie[k];
-        niveaux_[k] = static_cast<float>(NiveauAmplitude(std::hypot(c.r, c.i) * echelle));
+        puissances_[k] = c.r * c.r + c.i * c.i;
     }
+}
+
+double AnalyseurSpectre::NiveauBin(int k) const {
+    // A full-scale sine gives a peak of TailleFFT / 4 through the Hann window.
+    constexpr double echelle = 4.0 / TailleFFT;
+    return NiveauAmplitude(std::sqrt(static_cast<double>(puissances_[static_cast<std::size_t>(k)])) * echelle);
 }
 
 double AnalyseurSpectre::Indice(double frequence) const {
@@ -95,13 +103,13 @@ double AnalyseurSpectre::Indice(double frequence) const {
 double AnalyseurSpectre::Frequence(double indice) const { return indice * FrequenceEchantillons / TailleFFT; }
 
 double AnalyseurSpectre::Niveau(double indice) const {
-    const int dernier = static_cast<int>(niveaux_.size()) - 1;
+    const int dernier = static_cast<int>(puissances_.size()) - 1;
     const int k = std::clamp(static_cast<int>(std::lround(indice)), 0, dernier);
     const double x = indice - k;
-    if (k == 0 || k == dernier || x == 0) return niveaux_[k];
+    if (k == 0 || k == dernier || x == 0) return NiveauBin(k);
     // The parabola through three bins: the main lobe of the window is close to one in decibels,
     // so a frequency between bins reads about what a bin centred on it would.
-    const double g = niveaux_[k - 1], c = niveaux_[k], d = niveaux_[k + 1];
+    const double g = NiveauBin(k - 1), c = NiveauBin(k), d = NiveauBin(k + 1);
     return std::clamp(c + 0.5 * x * (d - g) + 0.5 * x * x * (d - 2 * c + g), 0.0, 100.0);
 }
 

@@ -54,7 +54,8 @@ private:
     std::vector<float> anneau_;   // the last TailleFFT samples, oldest at `position_`
     std::size_t position_ = 0;
     std::vector<float> fenetre_;  // Hann weights
-    std::vector<float> niveaux_;  // per bin, 0..100
+    std::vector<float> puissances_;  // per bin, squared magnitude
+    double NiveauBin(int k) const;
 };
 
 }  // namespace tablo

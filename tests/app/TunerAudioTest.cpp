@@ -113,6 +113,8 @@ protected:
         return QString::fromUtf8(pactl.process.readAllStandardOutput());
     }
     bool Answers() { return QFile::exists(socket_) && Pactl({"info"}).contains("tuner_sink"); }
+    // Whether a client (not the remapping module) records from the server.
+    bool Recording() { return Pactl({"list", "short", "source-outputs"}).contains("protocol-native"); }
 
     QString pulseaudio_, paplay_, pactl_, socket_;
     QTemporaryDir folder_;
@@ -149,12 +151,12 @@ TEST_F(TunerAudioTest, AnAStringPlayedIntoTheNullSinkSettlesAtTheCentreLamp) {
                            << tuner->analysis().ShownPosition();
 
     // Closing the window gives the input back to the server.
-    EXPECT_FALSE(Pactl({"list", "short", "source-outputs"}).trimmed().isEmpty());
+    EXPECT_TRUE(Recording());
     tuner->reject();
     EXPECT_FALSE(tuner->listening());
     const QDeadlineTimer released(3000);
-    while (!released.hasExpired() && !Pactl({"list", "short", "source-outputs"}).trimmed().isEmpty()) QTest::qWait(100);
-    EXPECT_TRUE(Pactl({"list", "short", "source-outputs"}).trimmed().isEmpty());
+    while (!released.hasExpired() && Recording()) QTest::qWait(100);
+    EXPECT_FALSE(Recording());
 }
 
 }  // namespace
