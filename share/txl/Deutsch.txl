@@ -43,9 +43,22 @@
 "112-119"
 "120-127"
 
-// DLG300_ASS_DY_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG300_ASS_DY_000 : slot 1 window caption; slot 2 bar range label; slot 3 the word between the two bars; slots 4-5 the headings of the string and dynamic columns; slots 6-13 hints of the eight dynamics, ppp first; slot 14 no string selected message
 DLG300_ASS_DY_000
 "Dynamik-Assistent"
+"Takte:"
+"bis"
+"Saite"
+"Dynamik"
+"pianississimo"
+"pianissimo"
+"piano"
+"mezzopiano"
+"mezzoforte"
+"forte"
+"fortissimo"
+"fortississimo"
+"Bitte wählen Sie mindestens eine Saite."
 
 // DLG300_BEND_000 : bend and tremolo-bar dialogs; slot 1 window caption; slot 2 kind prompt; slot 3 drawing-area prompt; slot 4 note duration label; slots 5-6 Clear and Play buttons; slots 7-11 the five bend kinds; slot 12 warning when the port cannot play the curve; slot 13 the one-tone amount
 DLG300_BEND_000
@@ -184,9 +197,17 @@ DLG400_ASS_PERCU_000
 "Schlagzeug-Assistent"
 "Elektronische Klänge verwenden, wenn vorhanden"
 
-// DLG400_ASS_PM_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG400_ASS_PM_000 : slot 1 window caption; slot 2 bar range label; slot 3 the word between the two bars; slots 4-5 Yes and No; slots 6-7 the headings of the string and palm-mute columns; slot 8 which notes are left alone; slot 9 no string selected message
 DLG400_ASS_PM_000
 "Palm-Mute-Assistent"
+"Takte:"
+"bis"
+"Ja"
+"Nein"
+"Saite"
+"Palm Mute"
+"Noten mit Bend, Slide, Hammer-on, Staccato, Let Ring, Triller oder Tremolo-Picking bleiben unverändert."
+"Bitte wählen Sie mindestens eine Saite."
 
 // DLG400_ASS_TR_000 : slot 1 window caption; the window's other slots follow when it is written
 DLG400_ASS_TR_000
@@ -394,6 +415,13 @@ DLG400_TRILL_000
 "16tel"
 "Achtel"
 
+// DLG400_TUNER_000 : tuner window; slot 1 window caption; slot 2 hint of the exit button; slot 3 the text shown when no sound input exists; slot 4 the frequency heard (#1) and its distance in cents (#2), under the needle
+DLG400_TUNER_000
+"Digitales Stimmgerät"
+"Stimmgerät schließen"
+"Kein Audioeingang gefunden. Schließen Sie ein Mikrofon an oder wählen Sie in den Toneinstellungen des Systems ein Aufnahmegerät und öffnen Sie das Stimmgerät dann erneut."
+"#1 Hz, #2 Cent"
+
 // DLG_000 : slots 1-7 common buttons OK, Cancel, Yes, No, Help, Close, Apply; slots 8-12 message box titles; slot 13 invalid entry message
 DLG_000
 "&OK"
@@ -420,29 +448,34 @@ DLG_ASS_CR_000
 "Die Schläge der aktuellen Spur an den Taktstrichen neu aufteilen? Noten, die über einen Taktstrich reichen, werden geteilt und mit einem Haltebogen verbunden."
 "Die neu aufgeteilten Schläge passen nicht in den Song (höchstens 1024 Takte, 127 Schläge pro Takt): Alles ab Takt #1 ginge verloren. Trotzdem neu aufteilen?"
 
-// DLG_ASS_FG_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG_ASS_FG_000 : automatic fingering; slot 1 window caption; slot 2 bar range label; slot 3 the word between the two bars; slot 4 what the placement does
 DLG_ASS_FG_000
 "Automatischer Fingersatz"
+"Takte:"
+"bis"
+"Wählt in diesen Takten die Saite jeder Note der aktuellen Spur und bevorzugt tiefe Lagen und kleine Griffweiten."
 
-// DLG_ASS_LR_000 : slot 1 window caption; slot 9 no string selected message
+// DLG_ASS_LR_000 : slot 1 window caption; slot 2 bar range label; slot 3 the word between the two bars; slots 4-5 Yes and No; slots 6-7 the headings of the string and let-ring columns; slot 8 which notes are left alone; slot 9 no string selected message
 DLG_ASS_LR_000
 "Let-Ring-Assistent"
--
--
--
--
--
--
--
+"Takte:"
+"bis"
+"Ja"
+"Nein"
+"Saite"
+"Let Ring"
+"Noten mit Bend, Slide, Hammer-on, Staccato, Palm Mute, Triller oder Tremolo-Picking bleiben unverändert."
 "Bitte wählen Sie mindestens eine Saite."
 
 // DLG_ASS_ST_000 : slot 1 window caption; the window's other slots follow when it is written
 DLG_ASS_ST_000
 "Tempotrainer"
 
-// DLG_ASS_TR_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG_ASS_TR_000 : transposition dialog; slot 1 window caption; slot 2 label of the list of semitones; slot 3 the all-tracks check box
 DLG_ASS_TR_000
 "Transponieren"
+"Halbtöne:"
+"Alle Spuren transponieren"
 
 // DLG_BROWSE_000 : slot 1 window caption; the window's other slots follow when it is written
 DLG_BROWSE_000

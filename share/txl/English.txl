@@ -42,9 +42,22 @@
 "112-119"
 "120-127"
 
-// DLG300_ASS_DY_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG300_ASS_DY_000 : slot 1 window caption; slot 2 bar range label; slot 3 the word between the two bars; slots 4-5 the headings of the string and dynamic columns; slots 6-13 hints of the eight dynamics, ppp first; slot 14 no string selected message
 DLG300_ASS_DY_000
 "Dynamic Selector"
+"Bar Range :"
+"to"
+"String"
+"Dynamic"
+"(very) pianissimo"
+"pianissimo"
+"piano"
+"mezzo-piano"
+"mezzo-forte"
+"forte"
+"fortissimo"
+"(very) fortissimo"
+"Please select at least one string."
 
 // DLG300_BEND_000 : bend and tremolo-bar dialogs; slot 1 window caption; slot 2 kind prompt; slot 3 drawing-area prompt; slot 4 note duration label; slots 5-6 Clear and Play buttons; slots 7-11 the five bend kinds; slot 12 warning when the port cannot play the curve; slot 13 the one-tone amount
 DLG300_BEND_000
@@ -183,9 +196,17 @@ DLG400_ASS_PERCU_000
 "Percussion Assistant"
 "Use Electric Sounds when exist"
 
-// DLG400_ASS_PM_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG400_ASS_PM_000 : slot 1 window caption; slot 2 bar range label; slot 3 the word between the two bars; slots 4-5 Yes and No; slots 6-7 the headings of the string and palm-mute columns; slot 8 which notes are left alone; slot 9 no string selected message
 DLG400_ASS_PM_000
 "Palm Mute Selector"
+"Bar Range :"
+"to"
+"Yes"
+"No"
+"String"
+"Palm Mute"
+"Notes with a bend, a slide, a hammer-on, staccato, let ring, a trill or tremolo picking are left as they are."
+"Please select at least one string."
 
 // DLG400_ASS_TR_000 : slot 1 window caption; the window's other slots follow when it is written
 DLG400_ASS_TR_000
@@ -393,6 +414,13 @@ DLG400_TRILL_000
 "16th"
 "8th"
 
+// DLG400_TUNER_000 : tuner window; slot 1 window caption; slot 2 hint of the exit button; slot 3 the text shown when no sound input exists; slot 4 the frequency heard (#1) and its distance in cents (#2), under the needle
+DLG400_TUNER_000
+"Digital Guitar Tuner"
+"Close the Digital Tuner"
+"No sound input was found. Connect a microphone or choose a recording device in the system's sound settings, then open the tuner again."
+"#1 Hz, #2 cents"
+
 // DLG_000 : slots 1-7 common buttons OK, Cancel, Yes, No, Help, Close, Apply; slots 8-12 message box titles; slot 13 invalid entry message
 DLG_000
 "&OK"
@@ -419,29 +447,34 @@ DLG_ASS_CR_000
 "Re-split the beats of the current track at the bar lines? Notes that cross a bar line are cut in two and tied."
 "The re-split beats do not fit in the song (at most 1024 measures, 127 beats a measure): everything from measure #1 on would be lost. Re-split anyway?"
 
-// DLG_ASS_FG_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG_ASS_FG_000 : automatic fingering; slot 1 window caption; slot 2 bar range label; slot 3 the word between the two bars; slot 4 what the placement does
 DLG_ASS_FG_000
 "Automatic Fingering"
+"Bar Range :"
+"to"
+"Chooses the string of every note of the current track in these bars, preferring low positions and small stretches of the hand."
 
-// DLG_ASS_LR_000 : slot 1 window caption; slot 9 no string selected message
+// DLG_ASS_LR_000 : slot 1 window caption; slot 2 bar range label; slot 3 the word between the two bars; slots 4-5 Yes and No; slots 6-7 the headings of the string and let-ring columns; slot 8 which notes are left alone; slot 9 no string selected message
 DLG_ASS_LR_000
 "Let Ring Selector"
--
--
--
--
--
--
--
+"Bar Range :"
+"to"
+"Yes"
+"No"
+"String"
+"Let Ring"
+"Notes with a bend, a slide, a hammer-on, staccato, palm mute, a trill or tremolo picking are left as they are."
 "Please select at least one string."
 
 // DLG_ASS_ST_000 : slot 1 window caption; the window's other slots follow when it is written
 DLG_ASS_ST_000
 "Speed Trainer"
 
-// DLG_ASS_TR_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG_ASS_TR_000 : transposition dialog; slot 1 window caption; slot 2 label of the list of semitones; slot 3 the all-tracks check box
 DLG_ASS_TR_000
 "Transpose"
+"Semitones :"
+"Transpose all tracks"
 
 // DLG_BROWSE_000 : slot 1 window caption; the window's other slots follow when it is written
 DLG_BROWSE_000

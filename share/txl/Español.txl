@@ -43,9 +43,22 @@
 "112-119"
 "120-127"
 
-// DLG300_ASS_DY_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG300_ASS_DY_000 : slot 1 window caption; slot 2 bar range label; slot 3 the word between the two bars; slots 4-5 the headings of the string and dynamic columns; slots 6-13 hints of the eight dynamics, ppp first; slot 14 no string selected message
 DLG300_ASS_DY_000
 "Asistente de dinámica"
+"Compases:"
+"a"
+"Cuerda"
+"Dinámica"
+"pianississimo"
+"pianissimo"
+"piano"
+"mezzopiano"
+"mezzoforte"
+"forte"
+"fortissimo"
+"fortississimo"
+"Seleccione al menos una cuerda."
 
 // DLG300_BEND_000 : bend and tremolo-bar dialogs; slot 1 window caption; slot 2 kind prompt; slot 3 drawing-area prompt; slot 4 note duration label; slots 5-6 Clear and Play buttons; slots 7-11 the five bend kinds; slot 12 warning when the port cannot play the curve; slot 13 the one-tone amount
 DLG300_BEND_000
@@ -184,9 +197,17 @@ DLG400_ASS_PERCU_000
 "Asistente de percusión"
 "Usar sonidos electrónicos si existen"
 
-// DLG400_ASS_PM_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG400_ASS_PM_000 : slot 1 window caption; slot 2 bar range label; slot 3 the word between the two bars; slots 4-5 Yes and No; slots 6-7 the headings of the string and palm-mute columns; slot 8 which notes are left alone; slot 9 no string selected message
 DLG400_ASS_PM_000
 "Asistente de palm mute"
+"Compases:"
+"a"
+"Sí"
+"No"
+"Cuerda"
+"Palm mute"
+"Las notas con bend, slide, hammer-on, staccato, dejar sonar, trino o trémolo no se modifican."
+"Seleccione al menos una cuerda."
 
 // DLG400_ASS_TR_000 : slot 1 window caption; the window's other slots follow when it is written
 DLG400_ASS_TR_000
@@ -394,6 +415,13 @@ DLG400_TRILL_000
 "Semicorchea"
 "Corchea"
 
+// DLG400_TUNER_000 : tuner window; slot 1 window caption; slot 2 hint of the exit button; slot 3 the text shown when no sound input exists; slot 4 the frequency heard (#1) and its distance in cents (#2), under the needle
+DLG400_TUNER_000
+"Afinador digital"
+"Cerrar el afinador"
+"No se encontró ninguna entrada de sonido. Conecte un micrófono o elija un dispositivo de grabación en los ajustes de sonido del sistema y vuelva a abrir el afinador."
+"#1 Hz, #2 cents"
+
 // DLG_000 : slots 1-7 common buttons OK, Cancel, Yes, No, Help, Close, Apply; slots 8-12 message box titles; slot 13 invalid entry message
 DLG_000
 "&Aceptar"
@@ -420,29 +448,34 @@ DLG_ASS_CR_000
 "¿Volver a repartir los tiempos de la pista actual en las barras de compás? Las notas que cruzan una barra se cortan en dos y se ligan."
 "Los tiempos repartidos no caben en la canción (1024 compases como máximo, 127 tiempos por compás): se perdería todo a partir del compás #1. ¿Repartir de todos modos?"
 
-// DLG_ASS_FG_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG_ASS_FG_000 : automatic fingering; slot 1 window caption; slot 2 bar range label; slot 3 the word between the two bars; slot 4 what the placement does
 DLG_ASS_FG_000
 "Digitación automática"
+"Compases:"
+"a"
+"Elige la cuerda de cada nota de la pista actual en estos compases, prefiriendo posiciones bajas y aperturas pequeñas de la mano."
 
-// DLG_ASS_LR_000 : slot 1 window caption; slot 9 no string selected message
+// DLG_ASS_LR_000 : slot 1 window caption; slot 2 bar range label; slot 3 the word between the two bars; slots 4-5 Yes and No; slots 6-7 the headings of the string and let-ring columns; slot 8 which notes are left alone; slot 9 no string selected message
 DLG_ASS_LR_000
 "Asistente de dejar sonar"
--
--
--
--
--
--
--
+"Compases:"
+"a"
+"Sí"
+"No"
+"Cuerda"
+"Dejar sonar"
+"Las notas con bend, slide, hammer-on, staccato, palm mute, trino o trémolo no se modifican."
 "Seleccione al menos una cuerda."
 
 // DLG_ASS_ST_000 : slot 1 window caption; the window's other slots follow when it is written
 DLG_ASS_ST_000
 "Entrenador de velocidad"
 
-// DLG_ASS_TR_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG_ASS_TR_000 : transposition dialog; slot 1 window caption; slot 2 label of the list of semitones; slot 3 the all-tracks check box
 DLG_ASS_TR_000
 "Transportar"
+"Semitonos:"
+"Transportar todas las pistas"
 
 // DLG_BROWSE_000 : slot 1 window caption; the window's other slots follow when it is written
 DLG_BROWSE_000

@@ -43,9 +43,22 @@
 "112-119"
 "120-127"
 
-// DLG300_ASS_DY_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG300_ASS_DY_000 : slot 1 window caption; slot 2 bar range label; slot 3 the word between the two bars; slots 4-5 the headings of the string and dynamic columns; slots 6-13 hints of the eight dynamics, ppp first; slot 14 no string selected message
 DLG300_ASS_DY_000
 "Sélecteur de nuances"
+"Mesures :"
+"à"
+"Corde"
+"Nuance"
+"pianississimo"
+"pianissimo"
+"piano"
+"mezzo-piano"
+"mezzo-forte"
+"forte"
+"fortissimo"
+"fortississimo"
+"Sélectionnez au moins une corde."
 
 // DLG300_BEND_000 : bend and tremolo-bar dialogs; slot 1 window caption; slot 2 kind prompt; slot 3 drawing-area prompt; slot 4 note duration label; slots 5-6 Clear and Play buttons; slots 7-11 the five bend kinds; slot 12 warning when the port cannot play the curve; slot 13 the one-tone amount
 DLG300_BEND_000
@@ -184,9 +197,17 @@ DLG400_ASS_PERCU_000
 "Assistant percussions"
 "Utiliser les sons électroniques s'ils existent"
 
-// DLG400_ASS_PM_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG400_ASS_PM_000 : slot 1 window caption; slot 2 bar range label; slot 3 the word between the two bars; slots 4-5 Yes and No; slots 6-7 the headings of the string and palm-mute columns; slot 8 which notes are left alone; slot 9 no string selected message
 DLG400_ASS_PM_000
 "Sélecteur d'étouffements (palm mute)"
+"Mesures :"
+"à"
+"Oui"
+"Non"
+"Corde"
+"Étouffé"
+"Les notes avec un bend, un glissé, un hammer-on, un staccato, un laisser vibrer, un trille ou un trémolo restent telles quelles."
+"Sélectionnez au moins une corde."
 
 // DLG400_ASS_TR_000 : slot 1 window caption; the window's other slots follow when it is written
 DLG400_ASS_TR_000
@@ -394,6 +415,13 @@ DLG400_TRILL_000
 "Double croche"
 "Croche"
 
+// DLG400_TUNER_000 : tuner window; slot 1 window caption; slot 2 hint of the exit button; slot 3 the text shown when no sound input exists; slot 4 the frequency heard (#1) and its distance in cents (#2), under the needle
+DLG400_TUNER_000
+"Accordeur numérique"
+"Fermer l'accordeur"
+"Aucune entrée son n'a été trouvée. Branchez un micro ou choisissez un périphérique d'enregistrement dans les réglages son du système, puis rouvrez l'accordeur."
+"#1 Hz, #2 cents"
+
 // DLG_000 : slots 1-7 common buttons OK, Cancel, Yes, No, Help, Close, Apply; slots 8-12 message box titles; slot 13 invalid entry message
 DLG_000
 "&OK"
@@ -420,29 +448,34 @@ DLG_ASS_CR_000
 "Redécouper les temps de la piste courante aux barres de mesure ? Les notes qui franchissent une barre sont coupées en deux et liées."
 "Les temps redécoupés ne tiennent pas dans le morceau (au plus 1024 mesures et 127 temps par mesure) : tout, à partir de la mesure #1, serait perdu. Redécouper quand même ?"
 
-// DLG_ASS_FG_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG_ASS_FG_000 : automatic fingering; slot 1 window caption; slot 2 bar range label; slot 3 the word between the two bars; slot 4 what the placement does
 DLG_ASS_FG_000
 "Placement automatique des doigts"
+"Mesures :"
+"à"
+"Choisit la corde de chaque note de la piste en cours sur ces mesures, en préférant les positions basses et les petits écarts de la main."
 
-// DLG_ASS_LR_000 : slot 1 window caption; slot 9 no string selected message
+// DLG_ASS_LR_000 : slot 1 window caption; slot 2 bar range label; slot 3 the word between the two bars; slots 4-5 Yes and No; slots 6-7 the headings of the string and let-ring columns; slot 8 which notes are left alone; slot 9 no string selected message
 DLG_ASS_LR_000
 "Sélecteur de laisser vibrer"
--
--
--
--
--
--
--
+"Mesures :"
+"à"
+"Oui"
+"Non"
+"Corde"
+"Laisser vibrer"
+"Les notes avec un bend, un glissé, un hammer-on, un staccato, un étouffé, un trille ou un trémolo restent telles quelles."
 "Sélectionnez au moins une corde."
 
 // DLG_ASS_ST_000 : slot 1 window caption; the window's other slots follow when it is written
 DLG_ASS_ST_000
 "Entraînement progressif"
 
-// DLG_ASS_TR_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG_ASS_TR_000 : transposition dialog; slot 1 window caption; slot 2 label of the list of semitones; slot 3 the all-tracks check box
 DLG_ASS_TR_000
 "Transposer"
+"Demi-tons :"
+"Transposer toutes les pistes"
 
 // DLG_BROWSE_000 : slot 1 window caption; the window's other slots follow when it is written
 DLG_BROWSE_000

@@ -12,6 +12,7 @@ namespace tablo {
 class cMidi;
 class cPartition;
 class MeasureDialogs;
+class ToolDialogs;
 struct Command;
 
 // What a file chooser is asked for: it sets the filter and the default extension.
@@ -48,6 +49,8 @@ public:
 
     // The dialogs of the measure and track commands; null answers Cancel to all of them.
     virtual MeasureDialogs* measureDialogs() { return nullptr; }
+    // The dialogs of the tools menu (assistants, transposition, fingering); null answers Cancel.
+    virtual ToolDialogs* toolDialogs() { return nullptr; }
     // The base folder, where the clipboard file shared by every instance lives.
     virtual std::string baseFolder() { return {}; }
     // The system clipboard: measures copied as our private bytes with a plain-text rendering, and

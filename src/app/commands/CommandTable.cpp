@@ -248,16 +248,16 @@ constexpr Command kEffets[] = {
 
 constexpr Command kTools[] = {
     row("Tools_CheckBarDuration", L::Tools, "Check Bar Duration", "Check Bar Duration", "F8", 0, F::Tool, ToolCheckDurations),
-    row("Tools_AssistantLetRing", L::Tools, "Let Ring Selector...", "", "", 0, F::Unbuilt, 0, S),
-    row("Tools_AssistantPalmMute", L::Tools, "Palm Mute Selector...", "", "", 0, F::Unbuilt, 0, S),
-    row("Tools_AssistantDynamic", L::Tools, "Dynamics Selector...", "", "", 0, F::Unbuilt, 0, S),
-    row("Tools_Transposer", L::Tools, "Transpose...", "", "", 0, F::Unbuilt, 0, S),
+    row("Tools_AssistantLetRing", L::Tools, "Let Ring Selector...", "", "", 0, F::Tool, ToolLetRing, S),
+    row("Tools_AssistantPalmMute", L::Tools, "Palm Mute Selector...", "", "", 0, F::Tool, ToolPalmMute, S),
+    row("Tools_AssistantDynamic", L::Tools, "Dynamics Selector...", "", "", 0, F::Tool, ToolDynamics, S),
+    row("Tools_Transposer", L::Tools, "Transpose...", "", "", 0, F::Tool, ToolTranspose, S),
     row("Tools_Redecouper", L::Tools, "Split Beats into Bars Again", "", "", 0, F::Tool, ToolRedecouper, S | R),
     row("Tools_CompleterReduire", L::Tools, "Complete or Shorten Bars", "", "", 0, F::Tool, ToolCompleterReduire, S | R),
-    row("Tools_PlacementAuto", L::Tools, "Automatic Fingering...", "", "", 0, F::Unbuilt, 0, S),
+    row("Tools_PlacementAuto", L::Tools, "Automatic Fingering...", "", "", 0, F::Tool, ToolFingering, S),
     row("Tools_PercussionAssistant", L::Tools, "Percussion Assistant", "", "", 0, F::Window, WindowPercussionAssistant, C),
     row("Tools_SpeedTrainer", L::Tools, "Speed Trainer...", "", "F9", 0, F::Window, WindowSpeedTrainer, S),
-    row("Tools_GuitarTuner", L::Tools, "Digital Guitar Tuner...", "", "", 0, F::Unbuilt, 0, S),
+    row("Tools_GuitarTuner", L::Tools, "Digital Guitar Tuner...", "", "", 0, F::Window, WindowTuner, S),
     row("Tools_Scales", L::Tools, "Scales...", "", "", 0, F::Window, WindowScales, S),
 };
 

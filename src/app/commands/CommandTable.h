@@ -48,8 +48,14 @@ enum MoveOp {
 enum PlayOp { PlayFromCursor = 1, PlayFromStart = 2, PlayCurrentBar = 3, PlayStop, PlayLoop, PlayMetronome, PlayCountDown, PlayWhileEntering };
 enum ViewOp { ViewMultitrack, ViewVertical, ViewHorizontal, ViewRegularSpacing, ViewStrictProportions, ViewDynamics, ViewLetRing, ViewNotation, ViewOldButtons, ViewXpStyle };
 enum ToolbarOp { ToolbarOne, ToolbarAll, ToolbarNone, ToolbarDefault, ToolbarReset, ToolbarFretboard, ToolbarKeyboard };
-enum WindowOp { WindowSwapPanels, WindowAbout, WindowSpeedTrainer, WindowMidiImport, WindowPrint, WindowPrintPreview, WindowPrintSetup, WindowExportImage, WindowPercussionAssistant, WindowScales };
-enum ToolOp { ToolCheckDurations, ToolRedecouper, ToolCompleterReduire };
+enum WindowOp {
+    WindowSwapPanels, WindowAbout, WindowSpeedTrainer, WindowMidiImport, WindowPrint, WindowPrintPreview,
+    WindowPrintSetup, WindowExportImage, WindowPercussionAssistant, WindowScales, WindowTuner
+};
+enum ToolOp {
+    ToolCheckDurations, ToolRedecouper, ToolCompleterReduire,
+    ToolLetRing, ToolPalmMute, ToolDynamics, ToolTranspose, ToolFingering
+};
 enum BarOp {
     BarInsert, BarClear, BarCut, BarCopy, BarPaste, BarTimeSignature, BarKeySignature, BarRepeatOpen, BarRepeatClose,
     BarEndings, BarDouble, BarMarker, TrackAdd, TrackRemove, BarTempo, MarkerList, BarGoTo, SongInformation, TrackProperties

@@ -4,6 +4,7 @@
 #include "app/commands/CursorMoves.h"
 #include "app/commands/EditCommands.h"
 #include "app/commands/FileCommands.h"
+#include "app/commands/ToolCommands.h"
 #include "app/document/SongDocument.h"
 #include "config/Config.h"
 #include "config/Settings.h"
@@ -103,7 +104,7 @@ bool runView(SongDocument& doc, const Command& c) {
     return true;
 }
 
-bool runTool(SongDocument& doc, const Command& c) {
+bool runTool(SongDocument& doc, CommandHost& host, const Command& c) {
     MessagesOutilsBox messages;
     switch (static_cast<ToolOp>(c.param)) {
     case ToolCheckDurations:
@@ -112,6 +113,11 @@ bool runTool(SongDocument& doc, const Command& c) {
         return true;
     case ToolRedecouper: return doc.editor().Redecouper(messages);
     case ToolCompleterReduire: return doc.editor().CompleterReduire();
+    case ToolLetRing: return assistantCommand(doc, host, GenreAssistant::LetRing);
+    case ToolPalmMute: return assistantCommand(doc, host, GenreAssistant::PalmMute);
+    case ToolDynamics: return assistantCommand(doc, host, GenreAssistant::Dynamique);
+    case ToolTranspose: return transposeCommand(doc, host);
+    case ToolFingering: return fingeringCommand(doc, host);
     }
     return false;
 }
@@ -126,7 +132,7 @@ bool dispatch(SongDocument& doc, CommandHost& host, const Command& c) {
     case Family::Play: return runPlay(doc, c);
     case Family::TempoFactor: return runTempoFactor(doc, c);
     case Family::View: return runView(doc, c);
-    case Family::Tool: return runTool(doc, c);
+    case Family::Tool: return runTool(doc, host, c);
     case Family::Bar: return runBarCommand(doc, host, c);
     case Family::HelpLanguage: reglages().Config.HelpFile = c.tag; return true;
     case Family::DynamicOnBeat: doc.dynamicOnBeat = !doc.dynamicOnBeat; return true;

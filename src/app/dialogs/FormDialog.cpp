@@ -92,8 +92,9 @@ bool FormDialog::run() {
 
 void FormDialog::accept() {
     if (check_) {
+        refusal_.clear();
         if (QWidget* wrong = check_()) {
-            ShowMessageBox(Translate("Dlg-SaisieIncorrecte"), TypeMessage::Erreur);
+            ShowMessageBox(refusal_.isEmpty() ? Translate("Dlg-SaisieIncorrecte") : refusal_.toStdString(), TypeMessage::Erreur);
             wrong->setFocus();
             if (auto* field = qobject_cast<SpinField*>(wrong)) field->focusAndSelect();
             if (auto* spin = qobject_cast<QSpinBox*>(wrong)) spin->selectAll();

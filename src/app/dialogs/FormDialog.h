@@ -38,6 +38,9 @@ public:
     QPushButton* okButton() const { return ok_; }
     // The check OK runs: it answers the field to go back to, or null when every entry is valid.
     void setCheck(std::function<QWidget*()> check) { check_ = std::move(check); }
+    // Called by a check that fails for a reason of its own: that text is shown, under
+    // "Dlg-Erreur", in place of the invalid-entry message.
+    void refuseWith(const QString& text) { refusal_ = text; }
     // Runs the dialog; true on OK.
     bool run();
 
@@ -51,6 +54,7 @@ private:
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;
     std::function<QWidget*()> check_;
+    QString refusal_;
     int rows_ = 0;
 };
 

@@ -34,6 +34,8 @@
 #include "app/dialogs/PercussionAssistant.h"
 #include "app/dialogs/QtEditDialogs.h"
 #include "app/dialogs/SpeedTrainerDialog.h"
+#include "app/dialogs/ToolDialogsQt.h"
+#include "app/window/TunerWindow.h"
 #include "app/window/CommandActions.h"
 #include "app/window/MainMenus.h"
 #include "app/window/MixerPanel.h"
@@ -518,6 +520,7 @@ void MainWindow::windowCommand(const Command& c) {
     case WindowPrintPreview:
     case WindowPrintSetup:
     case WindowExportImage: printingCommand(c.param); break;
+    case WindowTuner: openTuner(); break;
     case WindowScales: openScales(); break;
     case WindowPercussionAssistant:
         doc_->percussionAssistant = !doc_->percussionAssistant;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <functional>
@@ -29,6 +30,8 @@ class BoardToolbars;
 
 class CommandActions;
 class QtMeasureDialogs;
+class QtToolDialogs;
+class TFTuner;
 struct TrackDialogContext;
 class QtEditDialogs;
 class MainMenus;
@@ -65,6 +68,9 @@ public:
     void playPreview(int tempo, const std::vector<MessagePreview>& messages);
     // Asks for a passage and its tempos and plays it in a loop.
     void runSpeedTrainer();
+    // Opens the tuner on the current track's strings, or brings it forward (MainWindowTools.cpp).
+    void openTuner();
+    TFTuner* tuner() const;
     void playOptionsChanged() override;
     void songReplaced() override;
     void tempoChanged() override;
@@ -78,6 +84,7 @@ public:
     void windowCommand(const Command& command) override;
     void openMidiImport(const std::string& path) override;
     MeasureDialogs* measureDialogs() override;
+    ToolDialogs* toolDialogs() override;
     std::string baseFolder() override;
     void putOnClipboard(const std::vector<std::uint8_t>& bytes, const std::string& text) override;
     std::vector<std::uint8_t> clipboardBytes() override;
@@ -160,6 +167,8 @@ private:
     std::unique_ptr<CommandActions> commands_;
     std::unique_ptr<MainMenus> menus_;
     std::unique_ptr<QtMeasureDialogs> measureDialogs_;
+    std::unique_ptr<QtToolDialogs> toolDialogs_;
+    QPointer<TFTuner> tuner_;
     TFMIDIImport* midiImport_ = nullptr;  // owned by this window
     TFBatterie* percussion_ = nullptr;    // owned by this window
     std::unique_ptr<QtEditDialogs> editDialogs_;

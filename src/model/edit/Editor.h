@@ -2,6 +2,7 @@
 
 #include "model/Curseur.h"
 #include "model/Partition.h"
+#include "model/edit/Assistants.h"
 #include "model/edit/EditDialogs.h"
 #include "model/edit/EditView.h"
 #include "model/edit/ToolMessages.h"
@@ -80,6 +81,9 @@ public:
     // Places the notes of measures `mesDeb` to `mesFin` of the track on strings. False when the
     // range is not valid (PlageMesuresValide) or the run was cancelled, with the song unchanged.
     bool PlacementAuto(int mesDeb, int mesFin, const Progression& progression = {});
+    // A range assistant over the track, as one undo step. False when the choice is not valid
+    // (VerifierAssistant) or changes no note, with nothing recorded.
+    bool Assistant(GenreAssistant genre, const ChoixAssistant& choix);
     // Removes the empty beat under the cursor unless it is the first of its cell.
     bool QuitterTempsVide();
 

@@ -106,4 +106,16 @@ bool Editor::PlacementAuto(int mesDeb, int mesFin, const Progression& progressio
     return true;
 }
 
+bool Editor::Assistant(GenreAssistant genre, const ChoixAssistant& choix) {
+    const cPiste* t = song_.Piste(song_.Curseur.Piste);
+    if (!song_.CelluleCourante() || !t ||
+        VerifierAssistant(choix, song_.NbMesures(), t->NbCordes) != FauteAssistant::Aucune)
+        return false;
+    Ouvrir();
+    const int p = song_.Curseur.Piste;
+    if (!AppliquerAssistant(song_, p, genre, choix)) return false;
+    FermerPistes({p});
+    return true;
+}
+
 }  // namespace tablo
