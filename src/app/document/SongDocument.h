@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/document/DocumentContext.h"
+#include "config/Settings.h"
 #include "display/Affichage.h"
 #include "files/SongFile.h"
 #include "model/Partition.h"
@@ -165,6 +166,8 @@ public:
     void DemarrerLecture() override { startPlayback(); }
 
 private:
+    // The layout takes the current screen style and scrolling when the settings change.
+    void settingsChanged(unsigned parts);
     void replaceSong(std::unique_ptr<cPartition> song);
     void notifyScore(bool everything);
     void notifyStatus();
@@ -183,6 +186,7 @@ private:
     bool chiffreEnAttente_ = false;
     bool playing_ = false;
     bool statusShowsUnsaved_ = false;  // what the last status refresh showed
+    SettingsSubscription settings_{[this](unsigned parts) { settingsChanged(parts); }};
 };
 
 }  // namespace tablo

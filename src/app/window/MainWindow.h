@@ -22,6 +22,7 @@ class QToolButton;
 namespace tablo {
 
 class TFMIDIImport;
+class HelpWindow;
 
 class CommandActions;
 class QtMeasureDialogs;
@@ -120,6 +121,15 @@ private:
     QPrinter& printer();
     PrintView printView() const;
     OptionsImage imageOptions() const;
+    // Preferences, MIDI setup, the manual, volume control, web search (MainWindowOptions.cpp).
+    void optionsCommand(int op);
+    void midiSetup();
+    // The manual at the chapter of `focus` (the score when it is null).
+    void showHelp(QWidget* focus);
+    // F1 also in modal dialogs, where the window's shortcut does not reach.
+    void installHelpKey();
+    void openVolumeControl();
+    void searchOnTheWeb();
 
     Session& session_;
     std::unique_ptr<SongDocument> doc_;
@@ -137,6 +147,7 @@ private:
     std::unique_ptr<MainMenus> menus_;
     std::unique_ptr<QtMeasureDialogs> measureDialogs_;
     TFMIDIImport* midiImport_ = nullptr;  // owned by this window
+    HelpWindow* help_ = nullptr;          // owned by this window, made on first use
     std::unique_ptr<QtEditDialogs> editDialogs_;
     bool forgetToolbars_ = false;
     std::unique_ptr<QPrinter> printer_;          // made on first use, kept for the settings chosen                // "reset positions": the next start uses the defaults
