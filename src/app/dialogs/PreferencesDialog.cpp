@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSlider>
 #include <QTabWidget>
@@ -134,7 +135,14 @@ TFPref::TFPref(Reglages& settings, int page, QWidget* parent)
         for (const std::string& k : prefs_.corrected()) keys << QString::fromStdString(k);
         status_->setText(G(37, "Values outside their range were brought into it: %s").replace("%s", keys.join(", ")));
     }
-    resize(sizeHint().boundedTo(QSize(1100, 900)).expandedTo(QSize(760, 600)));
+    // Large enough for the tallest page, so no page scrolls on a screen that can hold it.
+    QSize pagesSize;
+    for (int i = 0; i < pages_->count(); ++i)
+        if (auto* area = qobject_cast<QScrollArea*>(pages_->widget(i)))
+            pagesSize = pagesSize.expandedTo(area->widget()->sizeHint());
+    const QSize wanted = pagesSize + QSize(60, 110);
+    const QRect screen = parent && parent->screen() ? parent->screen()->availableGeometry() : QRect(0, 0, 1600, 1000);
+    resize(wanted.boundedTo(screen.size() - QSize(40, 60)));
 }
 
 TFPref::~TFPref() = default;
