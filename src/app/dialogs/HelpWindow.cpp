@@ -64,10 +64,9 @@ HelpWindow::HelpWindow(const std::string& base, QWidget* parent) : QWidget(paren
     browser_->setObjectName("Manual");
     browser_->setOpenExternalLinks(true);
     column->addWidget(browser_);
-    connect(browser_, &QTextBrowser::sourceChanged, this, [this](const QUrl& url) {
-        chapter_ = QFileInfo(url.path()).completeBaseName();
-        setWindowTitle(browser_->documentTitle().isEmpty() ? "Tablomatic" : browser_->documentTitle());
-    });
+    // A link followed inside the manual changes the chapter too.
+    connect(browser_, &QTextBrowser::sourceChanged, this,
+            [this](const QUrl& url) { chapter_ = QFileInfo(url.path()).completeBaseName(); });
     resize(760, 820);
 }
 

@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QLabel>
 
 #include "DialogDriver.h"
 #include "app/dialogs/MidiSetupDialog.h"
