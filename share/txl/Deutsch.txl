@@ -148,13 +148,70 @@ DLG300_MARKERS_000
 "&Schließen"
 "Den Marker „%s“ löschen?"
 
-// DLG300_MIDISETUP_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG300_MIDISETUP_000 : MIDI setup; slot 1 window caption; slot 2 a port's label (%s its number); slots 3-4 column titles; slot 5 limit box; slots 6-7 sample button and hint; slot 8 two ports on one device; slot 9 the synthesizer's sound font (%s its file); slots 10-11 refresh button and hint
 DLG300_MIDISETUP_000
 "MIDI-Einrichtung"
+"Port %s"
+"Ausgabegerät"
+"Instrumentennamen"
+"Tonhöhenänderungen auf einen Ganzton begrenzen"
+"Probe"
+"Eine Probe auf diesem Ausgang spielen"
+"Zwei Ports können nicht dasselbe Ausgabegerät verwenden."
+"SoundFont des eingebauten Synthesizers: %s"
+"Aktualisieren"
+"Erneut nach seit dem Start angeschlossenen Geräten suchen"
 
-// DLG300_PREF_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG300_PREF_000 : preferences, display page; slot 1 window caption; slots 2-10 spacing; slots 11-18 font rows; slots 19-26 shown items; slots 27-34 colour rows; slots 35-38 diagram size; slots 39-40 sliders; slots 41-46 default, user styles, save, look; slots 47-48 hints of a font row's buttons
 DLG300_PREF_000
 "Einstellungen"
+"Abstände"
+"Zwischen den Tabulaturlinien"
+"Zwischen den Systemen"
+"Linker Rand"
+"Rechter Rand"
+"Akkorddiagramme"
+"Akkordnamen"
+"Texte"
+"Balkenstärke"
+"Schriften"
+"Noten"
+"Akkordnamen"
+"Texte"
+"Taktangaben"
+"Taktnummern"
+"Wiederholungen"
+"Liedtext"
+"Anzeigen"
+"Taktnummern"
+"Akkorddiagramme"
+"Akkordnamen"
+"Texte"
+"Effekte"
+"Rhythmus"
+"Akkordliste"
+"Farben"
+"Akkorddiagramme"
+"Linien"
+"Rhythmus"
+"Effekte"
+"Hintergrund"
+"Fehlerhafte Takte"
+"Auswahl"
+"Diagrammgröße"
+"Kleine Diagramme"
+"Mittlere Diagramme"
+"Große Diagramme"
+"Rhythm. Proportion"
+"Notenabstand"
+"Standard"
+"Eigener Stil 1"
+"Eigener Stil 2"
+"Eigener Stil 3"
+"Speichern"
+"Ansehen"
+"Schriftfarbe"
+"Schrift wählen"
 
 // DLG300_SCORE_INFO_000 : slot 1 window caption; slot 2 the information page; slots 3-12 its labels (title, subtitle, artist, album, author, copyright, tab, instructions, notice, triplet feel); slot 13 the lyrics page; slots 14-15 the track and start labels; slot 16 the hint on lyric text; slot 17 the reminder below the lines; slots 18-20 cut, copy, paste; slot 21 the caption of a line page (%s its number)
 DLG300_SCORE_INFO_000
@@ -340,9 +397,58 @@ DLG400_NEWTUNE_000
 "Neue Stimmung"
 "Geben Sie dieser Stimmung einen neuen Namen:"
 
-// DLG400_PREF_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG400_PREF_000 : preferences, printing page; slot 1 window caption; slots 2-12 proportions and spacing; slots 13-23 margins and area; slots 24-35 font rows; slots 36-49 shown items; slot 50 the preview button
 DLG400_PREF_000
 "Einstellungen"
+"Proportionen und Abstände"
+"Rhythm. Proportion"
+"Notenabstand"
+"Zwischen den Systemen"
+"Texte"
+"Akkordnamen"
+"Akkorddiagramme"
+"Gesamtproportionen"
+"Autor bis Tabulatur"
+"Titel bis Autor"
+"Akkordgröße"
+"Ränder (mm)"
+"Oben"
+"Links"
+"Rechts"
+"Unten"
+"Ganze Seite bedrucken"
+"Gewählter Druckbereich:"
+"Breite (%)"
+"Höhe (%)"
+"Bereich zentrieren"
+"Rahmen um den Bereich drucken"
+"Schriften"
+"Titel"
+"Autor"
+"Kommentar"
+"Seitenzahlen"
+"Noten"
+"Akkordnamen"
+"Texte"
+"Taktangaben"
+"Akkorddiagramme"
+"Wiederholungen"
+"Liedtext"
+"Anzeigen"
+"Taktnummern"
+"Akkorddiagramme"
+"Akkordnamen"
+"Texte"
+"Effekte"
+"Rhythmus"
+"Akkordliste"
+"Titel"
+"Kommentar"
+"Autor"
+"Seitenzahlen"
+"Triolen-Feeling, Stimmung..."
+"Schwarze Blöcke"
+"Vorschau"
 
 // DLG400_SCALES_000 : slot 1 window caption; slot 2 the hint of the listen and note buttons; slot 3 the closed Scale Finder's toggle; slots 4-5 the range labels; slot 6 the find button; slot 7 the close button; slots 8-9 the root and scale list labels; slot 10 the open Scale Finder's toggle
 DLG400_SCALES_000
@@ -363,9 +469,10 @@ DLG400_SCORE_INFO_000
 "Standard-Informationen"
 "Geben Sie hier die Informationen ein, die jede neue Partitur erhält."
 
-// DLG400_SEARCHONWEB_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG400_SEARCHONWEB_000 : web search; slot 1 window caption; slot 2 no browser could be opened (%s the address)
 DLG400_SEARCHONWEB_000
-"Im Internet suchen"
+"Im Web suchen"
+"Für diese Adresse konnte kein Webbrowser geöffnet werden: %s"
 
 // DLG400_SPEEDTRAINER_000 : speed trainer; slot 1 window caption; slots 2-6 labels of the first bar, last bar, start tempo, end tempo and tempo step fields
 DLG400_SPEEDTRAINER_000
@@ -653,9 +760,46 @@ DLG_PASTE_000
 "Aus einer Instrumentenspur kopierte Takte können nicht in eine Schlagzeugspur eingefügt werden."
 "Einfügen nicht möglich: Die Spuren haben nicht dieselbe Saitenzahl."
 
-// DLG_PREF_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG_PREF_000 : preferences; slot 1 window caption; slots 2-4 the page tabs; slots 5-36 and 38 the general page (groups, boxes, the sound font); slot 37 the status line when values of the settings file were outside their range (%s the keys)
 DLG_PREF_000
 "Einstellungen"
+"Allgemein"
+"Anzeige"
+"Drucken"
+"Akkorderkennung"
+"Bass immer zum Akkordnamen hinzufügen"
+"Metronom"
+"Anderer Klang auf der ersten Zählzeit"
+"Lautstärke"
+"Wiedergabe"
+"Effekte spielen"
+"Wiederholungen spielen"
+"Startmusik"
+"Tablomatic-Jingle"
+"Wave-Datei:"
+"Nichts"
+"Export (MIDI)"
+"Effekte exportieren"
+"Wiederholungen exportieren"
+"RMTF verwenden"
+"Bildlauf während der Wiedergabe"
+"System für System"
+"Bildschirm für Bildschirm"
+"Wiedergabeposition"
+"Rechteck um den Schlag"
+"Dreieck über dem Schlag"
+"Noten in Farbe"
+"Automatische Sicherung alle"
+"Änderungen"
+"Rückgängig/Wiederherstellen abschalten (langsame Rechner)"
+"Standard"
+"Wave-Dateien"
+"Eingebauter Synthesizer"
+"SoundFont:"
+"Polyphonie (Stimmen):"
+"SoundFonts"
+"Werte außerhalb ihres Bereichs wurden angepasst: %s"
+"Eingabe"
 
 // DLG_PROP_000 : track properties; slot 1 window caption; slots 2-8 labels (name, colour, strings, tuning, capo, frets, twelve strings); slots 9-12 hints of the listen buttons and of the buttons that step every string; slot 13 the question asked when the tuning changed on a track with notes; slots 14-15 hints of a string's step buttons; slot 16 label of the row that acts on every string; slot 25 string count locked message; slot 26 tuning library write failure (%s the file); slot 27 refused tuning name; slot 28 more tunings for one string count than the list shows (%s the file, #2 the number kept)
 DLG_PROP_000
@@ -1342,3 +1486,9 @@ MN_000
 "&Zuletzt geöffnet"
 "Dynamik"
 "Geschwindigkeit"
+
+// DLG400_HELP_000 : user manual and volume control; slot 1 manual window caption; slot 2 manual missing; slot 3 volume control missing
+DLG400_HELP_000
+"Tablomatic-Handbuch"
+"Das Handbuch ist nicht installiert."
+"Die Lautstärkeregelung „pavucontrol“ ist nicht installiert. Installieren Sie das Paket pavucontrol, um die Lautstärken der Soundkarte einzustellen."

@@ -147,13 +147,70 @@ DLG300_MARKERS_000
 "&Close"
 "Delete the marker “%s”?"
 
-// DLG300_MIDISETUP_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG300_MIDISETUP_000 : MIDI setup; slot 1 window caption; slot 2 a port's label (%s its number); slots 3-4 column titles; slot 5 limit box; slots 6-7 sample button and hint; slot 8 two ports on one device; slot 9 the synthesizer's sound font (%s its file); slots 10-11 refresh button and hint
 DLG300_MIDISETUP_000
 "MIDI Setup"
+"Port %s"
+"Output device"
+"Instrument names"
+"Limit pitch variations to one tone"
+"Sample"
+"Play a sample with this output"
+"Two ports cannot use the same output device."
+"Built-in synthesizer's sound font: %s"
+"Refresh"
+"Look again for devices plugged in since the program started"
 
-// DLG300_PREF_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG300_PREF_000 : preferences, display page; slot 1 window caption; slots 2-10 spacing; slots 11-18 font rows; slots 19-26 shown items; slots 27-34 colour rows; slots 35-38 diagram size; slots 39-40 sliders; slots 41-46 default, user styles, save, look; slots 47-48 hints of a font row's buttons
 DLG300_PREF_000
 "Preferences"
+"Spacing"
+"Between tablature lines"
+"Between staves"
+"Left margin"
+"Right margin"
+"Chord diagrams"
+"Chord names"
+"Texts"
+"Beam thickness"
+"Fonts"
+"Notes"
+"Chord names"
+"Texts"
+"Time signatures"
+"Measure numbers"
+"Repeats"
+"Lyrics"
+"Show"
+"Measure numbers"
+"Chord diagrams"
+"Chord names"
+"Texts"
+"Effects"
+"Rhythm"
+"List of chords"
+"Colours"
+"Chord diagrams"
+"Lines"
+"Rhythm"
+"Effects"
+"Background"
+"Wrong bars"
+"Selection"
+"Diagram size"
+"Small diagrams"
+"Medium diagrams"
+"Large diagrams"
+"Rhythm. proportion"
+"Notes spacing"
+"Default"
+"User #1"
+"User #2"
+"User #3"
+"Save"
+"Look"
+"Font colour"
+"Choose the font"
 
 // DLG300_SCORE_INFO_000 : slot 1 window caption; slot 2 the information page; slots 3-12 its labels (title, subtitle, artist, album, author, copyright, tab, instructions, notice, triplet feel); slot 13 the lyrics page; slots 14-15 the track and start labels; slot 16 the hint on lyric text; slot 17 the reminder below the lines; slots 18-20 cut, copy, paste; slot 21 the caption of a line page (%s its number)
 DLG300_SCORE_INFO_000
@@ -339,9 +396,58 @@ DLG400_NEWTUNE_000
 "New Tuning"
 "Define a new name for this tuning:"
 
-// DLG400_PREF_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG400_PREF_000 : preferences, printing page; slot 1 window caption; slots 2-12 proportions and spacing; slots 13-23 margins and area; slots 24-35 font rows; slots 36-49 shown items; slot 50 the preview button
 DLG400_PREF_000
 "Preferences"
+"Proportions and spacing"
+"Rhythm. proportion"
+"Notes spacing"
+"Between staves"
+"Texts"
+"Chord names"
+"Chord diagrams"
+"Global proportions"
+"Author to tablature"
+"Title to author"
+"Chord size"
+"Margins (mm)"
+"Top"
+"Left"
+"Right"
+"Bottom"
+"Full page printing area"
+"Selected printing area :"
+"Width (%)"
+"Height (%)"
+"Center the area"
+"Print border area"
+"Fonts"
+"Title"
+"Author"
+"Comment"
+"Page numbers"
+"Notes"
+"Chord names"
+"Texts"
+"Time signatures"
+"Chord diagrams"
+"Repeats"
+"Lyrics"
+"Show"
+"Measure numbers"
+"Chord diagrams"
+"Chord names"
+"Texts"
+"Effects"
+"Rhythm"
+"List of chords"
+"Title"
+"Comment"
+"Author"
+"Page numbers"
+"Triplet feel, tuning..."
+"Black blocks"
+"Preview"
 
 // DLG400_SCALES_000 : slot 1 window caption; slot 2 the hint of the listen and note buttons; slot 3 the closed Scale Finder's toggle; slots 4-5 the range labels; slot 6 the find button; slot 7 the close button; slots 8-9 the root and scale list labels; slot 10 the open Scale Finder's toggle
 DLG400_SCALES_000
@@ -362,9 +468,10 @@ DLG400_SCORE_INFO_000
 "Default Information"
 "Enter here the information a new score gets by default."
 
-// DLG400_SEARCHONWEB_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG400_SEARCHONWEB_000 : web search; slot 1 window caption; slot 2 no browser could be opened (%s the address)
 DLG400_SEARCHONWEB_000
 "Search the Web"
+"No web browser could be opened for: %s"
 
 // DLG400_SPEEDTRAINER_000 : speed trainer; slot 1 window caption; slots 2-6 labels of the first bar, last bar, start tempo, end tempo and tempo step fields
 DLG400_SPEEDTRAINER_000
@@ -652,9 +759,46 @@ DLG_PASTE_000
 "Measures copied from an instrument track cannot be pasted into a drum track."
 "Cannot paste: the tracks do not have the same number of strings."
 
-// DLG_PREF_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG_PREF_000 : preferences; slot 1 window caption; slots 2-4 the page tabs; slots 5-36 and 38 the general page (groups, boxes, the sound font); slot 37 the status line when values of the settings file were outside their range (%s the keys)
 DLG_PREF_000
 "Preferences"
+"General"
+"Display"
+"Printing"
+"Chord recognition"
+"Always add the bass to chord names"
+"Metronome"
+"Different sound on the first beat"
+"Volume"
+"Play"
+"Play effects"
+"Play repeats"
+"Starting music"
+"Tablomatic jingle"
+"Wave file:"
+"Nothing"
+"Export (MIDI)"
+"Export effects"
+"Export repeats"
+"Use RMTF"
+"Scrolling mode during playing"
+"Staff per staff"
+"Screen per screen"
+"Playing position"
+"Rectangle around the beat"
+"Triangle above the beat"
+"Notes in colour"
+"Automatic backup every"
+"changes"
+"Disable Undo/Redo (slow computers)"
+"Default"
+"Wave files"
+"Built-in synthesizer"
+"SoundFont:"
+"Polyphony (voices):"
+"Sound fonts"
+"Values outside their range were brought into it: %s"
+"Editing"
 
 // DLG_PROP_000 : track properties; slot 1 window caption; slots 2-8 labels (name, colour, strings, tuning, capo, frets, twelve strings); slots 9-12 hints of the listen buttons and of the buttons that step every string; slot 13 the question asked when the tuning changed on a track with notes; slots 14-15 hints of a string's step buttons; slot 16 label of the row that acts on every string; slot 25 string count locked message; slot 26 tuning library write failure (%s the file); slot 27 refused tuning name; slot 28 more tunings for one string count than the list shows (%s the file, #2 the number kept)
 DLG_PROP_000
@@ -1341,3 +1485,9 @@ MN_000
 "Open &Recent"
 "Dynamics"
 "Speed"
+
+// DLG400_HELP_000 : user manual and volume control; slot 1 manual window caption; slot 2 manual missing; slot 3 volume control missing
+DLG400_HELP_000
+"Tablomatic Manual"
+"The manual is not installed."
+"The volume control “pavucontrol” is not installed. Install the package pavucontrol to set the volumes of the sound card."

@@ -148,13 +148,70 @@ DLG300_MARKERS_000
 "&Cerrar"
 "¿Eliminar el marcador «%s»?"
 
-// DLG300_MIDISETUP_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG300_MIDISETUP_000 : MIDI setup; slot 1 window caption; slot 2 a port's label (%s its number); slots 3-4 column titles; slot 5 limit box; slots 6-7 sample button and hint; slot 8 two ports on one device; slot 9 the synthesizer's sound font (%s its file); slots 10-11 refresh button and hint
 DLG300_MIDISETUP_000
 "Configuración MIDI"
+"Puerto %s"
+"Dispositivo de salida"
+"Nombres de instrumentos"
+"Limitar las variaciones de altura a un tono"
+"Escuchar"
+"Escuchar un ejemplo con esta salida"
+"Dos puertos no pueden usar el mismo dispositivo de salida."
+"SoundFont del sintetizador integrado: %s"
+"Actualizar"
+"Buscar de nuevo los dispositivos conectados desde el inicio"
 
-// DLG300_PREF_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG300_PREF_000 : preferences, display page; slot 1 window caption; slots 2-10 spacing; slots 11-18 font rows; slots 19-26 shown items; slots 27-34 colour rows; slots 35-38 diagram size; slots 39-40 sliders; slots 41-46 default, user styles, save, look; slots 47-48 hints of a font row's buttons
 DLG300_PREF_000
 "Preferencias"
+"Espaciado"
+"Entre las líneas de la tablatura"
+"Entre pentagramas"
+"Margen izquierdo"
+"Margen derecho"
+"Diagramas de acordes"
+"Nombres de acordes"
+"Textos"
+"Grosor de las barras"
+"Fuentes"
+"Notas"
+"Nombres de acordes"
+"Textos"
+"Compases"
+"Números de compás"
+"Repeticiones"
+"Letra"
+"Mostrar"
+"Números de compás"
+"Diagramas de acordes"
+"Nombres de acordes"
+"Textos"
+"Efectos"
+"Ritmo"
+"Lista de acordes"
+"Colores"
+"Diagramas de acordes"
+"Líneas"
+"Ritmo"
+"Efectos"
+"Fondo"
+"Compases erróneos"
+"Selección"
+"Tamaño de los diagramas"
+"Diagramas pequeños"
+"Diagramas medianos"
+"Diagramas grandes"
+"Proporción rítmica"
+"Espaciado de las notas"
+"Por defecto"
+"Usuario n.º 1"
+"Usuario n.º 2"
+"Usuario n.º 3"
+"Guardar"
+"Ver"
+"Color de la fuente"
+"Elegir la fuente"
 
 // DLG300_SCORE_INFO_000 : slot 1 window caption; slot 2 the information page; slots 3-12 its labels (title, subtitle, artist, album, author, copyright, tab, instructions, notice, triplet feel); slot 13 the lyrics page; slots 14-15 the track and start labels; slot 16 the hint on lyric text; slot 17 the reminder below the lines; slots 18-20 cut, copy, paste; slot 21 the caption of a line page (%s its number)
 DLG300_SCORE_INFO_000
@@ -340,9 +397,58 @@ DLG400_NEWTUNE_000
 "Nueva afinación"
 "Dé un nombre nuevo a esta afinación:"
 
-// DLG400_PREF_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG400_PREF_000 : preferences, printing page; slot 1 window caption; slots 2-12 proportions and spacing; slots 13-23 margins and area; slots 24-35 font rows; slots 36-49 shown items; slot 50 the preview button
 DLG400_PREF_000
 "Preferencias"
+"Proporciones y espaciado"
+"Proporción rítmica"
+"Espaciado de las notas"
+"Entre pentagramas"
+"Textos"
+"Nombres de acordes"
+"Diagramas de acordes"
+"Proporciones generales"
+"Autor a tablatura"
+"Título a autor"
+"Tamaño de los acordes"
+"Márgenes (mm)"
+"Arriba"
+"Izquierda"
+"Derecha"
+"Abajo"
+"Toda la página"
+"Zona de impresión elegida:"
+"Ancho (%)"
+"Alto (%)"
+"Centrar la zona"
+"Imprimir el borde de la zona"
+"Fuentes"
+"Título"
+"Autor"
+"Comentario"
+"Números de página"
+"Notas"
+"Nombres de acordes"
+"Textos"
+"Compases"
+"Diagramas de acordes"
+"Repeticiones"
+"Letra"
+"Mostrar"
+"Números de compás"
+"Diagramas de acordes"
+"Nombres de acordes"
+"Textos"
+"Efectos"
+"Ritmo"
+"Lista de acordes"
+"Título"
+"Comentario"
+"Autor"
+"Números de página"
+"Tresillos, afinación..."
+"Bloques negros"
+"Vista previa"
 
 // DLG400_SCALES_000 : slot 1 window caption; slot 2 the hint of the listen and note buttons; slot 3 the closed Scale Finder's toggle; slots 4-5 the range labels; slot 6 the find button; slot 7 the close button; slots 8-9 the root and scale list labels; slot 10 the open Scale Finder's toggle
 DLG400_SCALES_000
@@ -363,9 +469,10 @@ DLG400_SCORE_INFO_000
 "Información predeterminada"
 "Escriba aquí la información que recibe por defecto cada partitura nueva."
 
-// DLG400_SEARCHONWEB_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG400_SEARCHONWEB_000 : web search; slot 1 window caption; slot 2 no browser could be opened (%s the address)
 DLG400_SEARCHONWEB_000
-"Buscar en Internet"
+"Buscar en la Web"
+"No se pudo abrir ningún navegador para: %s"
 
 // DLG400_SPEEDTRAINER_000 : speed trainer; slot 1 window caption; slots 2-6 labels of the first bar, last bar, start tempo, end tempo and tempo step fields
 DLG400_SPEEDTRAINER_000
@@ -653,9 +760,46 @@ DLG_PASTE_000
 "Los compases copiados de una pista de instrumento no se pueden pegar en una pista de batería."
 "No se puede pegar: las pistas no tienen el mismo número de cuerdas."
 
-// DLG_PREF_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG_PREF_000 : preferences; slot 1 window caption; slots 2-4 the page tabs; slots 5-36 and 38 the general page (groups, boxes, the sound font); slot 37 the status line when values of the settings file were outside their range (%s the keys)
 DLG_PREF_000
 "Preferencias"
+"General"
+"Pantalla"
+"Impresión"
+"Reconocimiento de acordes"
+"Añadir siempre el bajo al nombre del acorde"
+"Metrónomo"
+"Sonido distinto en el primer tiempo"
+"Volumen"
+"Reproducción"
+"Reproducir los efectos"
+"Reproducir las repeticiones"
+"Música de inicio"
+"Sintonía de Tablomatic"
+"Archivo wave:"
+"Nada"
+"Exportar (MIDI)"
+"Exportar los efectos"
+"Exportar las repeticiones"
+"Usar RMTF"
+"Desplazamiento durante la reproducción"
+"Pentagrama a pentagrama"
+"Pantalla a pantalla"
+"Posición de reproducción"
+"Rectángulo alrededor del tiempo"
+"Triángulo sobre el tiempo"
+"Notas en color"
+"Copia de seguridad automática cada"
+"cambios"
+"Desactivar Deshacer/Rehacer (ordenadores lentos)"
+"Por defecto"
+"Archivos wave"
+"Sintetizador integrado"
+"SoundFont:"
+"Polifonía (voces):"
+"SoundFonts"
+"Valores fuera de rango ajustados: %s"
+"Edición"
 
 // DLG_PROP_000 : track properties; slot 1 window caption; slots 2-8 labels (name, colour, strings, tuning, capo, frets, twelve strings); slots 9-12 hints of the listen buttons and of the buttons that step every string; slot 13 the question asked when the tuning changed on a track with notes; slots 14-15 hints of a string's step buttons; slot 16 label of the row that acts on every string; slot 25 string count locked message; slot 26 tuning library write failure (%s the file); slot 27 refused tuning name; slot 28 more tunings for one string count than the list shows (%s the file, #2 the number kept)
 DLG_PROP_000
@@ -1342,3 +1486,9 @@ MN_000
 "Abrir &reciente"
 "Dinámica"
 "Velocidad"
+
+// DLG400_HELP_000 : user manual and volume control; slot 1 manual window caption; slot 2 manual missing; slot 3 volume control missing
+DLG400_HELP_000
+"Manual de Tablomatic"
+"El manual no está instalado."
+"El control de volumen «pavucontrol» no está instalado. Instale el paquete pavucontrol para ajustar los volúmenes de la tarjeta de sonido."

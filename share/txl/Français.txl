@@ -148,13 +148,70 @@ DLG300_MARKERS_000
 "&Fermer"
 "Supprimer le repère « %s » ?"
 
-// DLG300_MIDISETUP_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG300_MIDISETUP_000 : MIDI setup; slot 1 window caption; slot 2 a port's label (%s its number); slots 3-4 column titles; slot 5 limit box; slots 6-7 sample button and hint; slot 8 two ports on one device; slot 9 the synthesizer's sound font (%s its file); slots 10-11 refresh button and hint
 DLG300_MIDISETUP_000
 "Configuration MIDI"
+"Port %s"
+"Périphérique de sortie"
+"Noms des instruments"
+"Limiter les variations de hauteur à un ton"
+"Écouter"
+"Écouter un exemple sur cette sortie"
+"Deux ports ne peuvent pas utiliser le même périphérique de sortie."
+"Banque de sons du synthétiseur intégré : %s"
+"Actualiser"
+"Chercher de nouveau les périphériques branchés depuis le démarrage"
 
-// DLG300_PREF_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG300_PREF_000 : preferences, display page; slot 1 window caption; slots 2-10 spacing; slots 11-18 font rows; slots 19-26 shown items; slots 27-34 colour rows; slots 35-38 diagram size; slots 39-40 sliders; slots 41-46 default, user styles, save, look; slots 47-48 hints of a font row's buttons
 DLG300_PREF_000
 "Préférences"
+"Espacements"
+"Entre les lignes de tablature"
+"Entre les portées"
+"Marge gauche"
+"Marge droite"
+"Diagrammes d'accords"
+"Noms d'accords"
+"Textes"
+"Épaisseur des ligatures"
+"Polices"
+"Notes"
+"Noms d'accords"
+"Textes"
+"Chiffrages de mesure"
+"Numéros de mesure"
+"Reprises"
+"Paroles"
+"Afficher"
+"Numéros de mesure"
+"Diagrammes d'accords"
+"Noms d'accords"
+"Textes"
+"Effets"
+"Rythme"
+"Liste des accords"
+"Couleurs"
+"Diagrammes d'accords"
+"Lignes"
+"Rythme"
+"Effets"
+"Fond"
+"Mesures fausses"
+"Sélection"
+"Taille des diagrammes"
+"Petits diagrammes"
+"Diagrammes moyens"
+"Grands diagrammes"
+"Proportion rythmique"
+"Espacement des notes"
+"Par défaut"
+"Perso n°1"
+"Perso n°2"
+"Perso n°3"
+"Enregistrer"
+"Aperçu"
+"Couleur de la police"
+"Choisir la police"
 
 // DLG300_SCORE_INFO_000 : slot 1 window caption; slot 2 the information page; slots 3-12 its labels (title, subtitle, artist, album, author, copyright, tab, instructions, notice, triplet feel); slot 13 the lyrics page; slots 14-15 the track and start labels; slot 16 the hint on lyric text; slot 17 the reminder below the lines; slots 18-20 cut, copy, paste; slot 21 the caption of a line page (%s its number)
 DLG300_SCORE_INFO_000
@@ -340,9 +397,58 @@ DLG400_NEWTUNE_000
 "Nouvel accordage"
 "Définissez un nom pour ce nouvel accordage :"
 
-// DLG400_PREF_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG400_PREF_000 : preferences, printing page; slot 1 window caption; slots 2-12 proportions and spacing; slots 13-23 margins and area; slots 24-35 font rows; slots 36-49 shown items; slot 50 the preview button
 DLG400_PREF_000
 "Préférences"
+"Proportions et espacements"
+"Proportion rythmique"
+"Espacement des notes"
+"Entre les portées"
+"Textes"
+"Noms d'accords"
+"Diagrammes d'accords"
+"Proportions générales"
+"Auteur à tablature"
+"Titre à auteur"
+"Taille des accords"
+"Marges (mm)"
+"Haut"
+"Gauche"
+"Droite"
+"Bas"
+"Toute la page"
+"Zone d'impression choisie :"
+"Largeur (%)"
+"Hauteur (%)"
+"Centrer la zone"
+"Imprimer le cadre de la zone"
+"Polices"
+"Titre"
+"Auteur"
+"Commentaire"
+"Numéros de page"
+"Notes"
+"Noms d'accords"
+"Textes"
+"Chiffrages de mesure"
+"Diagrammes d'accords"
+"Reprises"
+"Paroles"
+"Afficher"
+"Numéros de mesure"
+"Diagrammes d'accords"
+"Noms d'accords"
+"Textes"
+"Effets"
+"Rythme"
+"Liste des accords"
+"Titre"
+"Commentaire"
+"Auteur"
+"Numéros de page"
+"Triolets, accordage..."
+"Blocs noirs"
+"Aperçu avant impression"
 
 // DLG400_SCALES_000 : slot 1 window caption; slot 2 the hint of the listen and note buttons; slot 3 the closed Scale Finder's toggle; slots 4-5 the range labels; slot 6 the find button; slot 7 the close button; slots 8-9 the root and scale list labels; slot 10 the open Scale Finder's toggle
 DLG400_SCALES_000
@@ -363,9 +469,10 @@ DLG400_SCORE_INFO_000
 "Informations par défaut"
 "Saisissez ici les informations qu'un nouveau morceau reçoit par défaut."
 
-// DLG400_SEARCHONWEB_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG400_SEARCHONWEB_000 : web search; slot 1 window caption; slot 2 no browser could be opened (%s the address)
 DLG400_SEARCHONWEB_000
 "Rechercher sur le Web"
+"Aucun navigateur n'a pu être ouvert pour : %s"
 
 // DLG400_SPEEDTRAINER_000 : speed trainer; slot 1 window caption; slots 2-6 labels of the first bar, last bar, start tempo, end tempo and tempo step fields
 DLG400_SPEEDTRAINER_000
@@ -653,9 +760,46 @@ DLG_PASTE_000
 "Des mesures copiées depuis une piste d'instrument ne peuvent pas être collées dans une piste de percussions."
 "Collage impossible : les pistes n'ont pas le même nombre de cordes."
 
-// DLG_PREF_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG_PREF_000 : preferences; slot 1 window caption; slots 2-4 the page tabs; slots 5-36 and 38 the general page (groups, boxes, the sound font); slot 37 the status line when values of the settings file were outside their range (%s the keys)
 DLG_PREF_000
 "Préférences"
+"Général"
+"Affichage"
+"Impression"
+"Reconnaissance d'accords"
+"Toujours ajouter la basse au nom de l'accord"
+"Métronome"
+"Son différent sur le premier temps"
+"Volume"
+"Lecture"
+"Jouer les effets"
+"Jouer les reprises"
+"Musique de démarrage"
+"Jingle de Tablomatic"
+"Fichier wave :"
+"Rien"
+"Export (MIDI)"
+"Exporter les effets"
+"Exporter les reprises"
+"Utiliser RMTF"
+"Défilement pendant la lecture"
+"Portée par portée"
+"Écran par écran"
+"Position de lecture"
+"Rectangle autour du temps"
+"Triangle au-dessus du temps"
+"Notes en couleur"
+"Sauvegarde automatique toutes les"
+"modifications"
+"Désactiver Annuler/Rétablir (ordinateurs lents)"
+"Par défaut"
+"Fichiers wave"
+"Synthétiseur intégré"
+"Banque de sons (SoundFont) :"
+"Polyphonie (voix) :"
+"Banques de sons"
+"Valeurs hors limites ramenées dans leur plage : %s"
+"Saisie"
 
 // DLG_PROP_000 : track properties; slot 1 window caption; slots 2-8 labels (name, colour, strings, tuning, capo, frets, twelve strings); slots 9-12 hints of the listen buttons and of the buttons that step every string; slot 13 the question asked when the tuning changed on a track with notes; slots 14-15 hints of a string's step buttons; slot 16 label of the row that acts on every string; slot 25 string count locked message; slot 26 tuning library write failure (%s the file); slot 27 refused tuning name; slot 28 more tunings for one string count than the list shows (%s the file, #2 the number kept)
 DLG_PROP_000
@@ -1342,3 +1486,9 @@ MN_000
 "Fichiers &récents"
 "Nuances"
 "Vitesse"
+
+// DLG400_HELP_000 : user manual and volume control; slot 1 manual window caption; slot 2 manual missing; slot 3 volume control missing
+DLG400_HELP_000
+"Manuel de Tablomatic"
+"Le manuel n'est pas installé."
+"Le contrôle du volume « pavucontrol » n'est pas installé. Installez le paquet pavucontrol pour régler les volumes de la carte son."

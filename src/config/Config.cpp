@@ -68,7 +68,8 @@ void AddFont(std::vector<Row<R>>& rows, const std::string& role, TMyFont R::*f) 
 }
 
 template <class R>
-void ReadRows(const IniFile& ini, const std::string& section, const std::vector<Row<R>>& rows, R& r) {
+void ReadRows(const IniFile& ini, const std::string& section, const std::vector<Row<R>>& rows, R& r,
+              std::vector<std::string>* corrected) {
     for (const Row<R>& row : rows) {
         std::visit(
             [&](auto* p) {
@@ -76,8 +77,13 @@ void ReadRows(const IniFile& ini, const std::string& section, const std::vector<
                 if constexpr (std::is_same_v<T, bool>) {
                     *p = ini.GetBool(section, row.key, *p);
                 } else if constexpr (std::is_same_v<T, std::int32_t>) {
-                    *p = row.kind == Kind::Colour ? ini.GetColor(section, row.key, *p)
-                                                  : std::clamp(ini.GetInt(section, row.key, *p), row.range.min, row.range.max);
+                    if (row.kind == Kind::Colour) {
+                        *p = ini.GetColor(section, row.key, *p);
+                        return;
+                    }
+                    const std::int32_t lu = ini.GetInt(section, row.key, *p);
+                    *p = std::clamp(lu, row.range.min, row.range.max);
+                    if (*p != lu && corrected) corrected->push_back(section + "/" + row.key);
                 } else if (row.kind == Kind::SongText) {
                     if (auto v = ini.Find(section, row.key)) *p = TronquerTexte(Utf8VersCp1252(*v), CapaciteInfo);
                 } else {
@@ -89,12 +95,58 @@ void ReadRows(const IniFile& ini, const std::string& section, const std::vector<
 }
 
 template <class R>
-void ClampRows(const std::vector<Row<R>>& rows, R& r) {
+void ClampRows(const std::vector<Row<R>>& rows, R& r, std::vector<std::string>* corrected = nullptr) {
     for (const Row<R>& row : rows) {
         const Ref champ = row.field(r);
-        if (auto* const* p = std::get_if<std::int32_t*>(&champ); p && row.kind != Kind::Colour)
-            **p = std::clamp(**p, row.range.min, row.range.max);
+        if (auto* const* p = std::get_if<std::int32_t*>(&champ); p && row.kind != Kind::Colour) {
+            const std::int32_t avant = **p;
+            **p = std::clamp(avant, row.range.min, row.range.max);
+            if (**p != avant && corrected) corrected->push_back(row.key);
+        }
     }
+}
+
+template <class R>
+const Row<R>* FindRow(const std::vector<Row<R>>& rows, std::string_view key) {
+    for (const Row<R>& row : rows)
+        if (row.key == key) return &row;
+    return nullptr;
+}
+
+template <class R>
+std::optional<SettingValue> GetRow(const std::vector<Row<R>>& rows, const R& r, std::string_view key) {
+    const Row<R>* row = FindRow(rows, key);
+    if (!row) return std::nullopt;
+    R& mutableR = const_cast<R&>(r);  // the row's accessor is shared with writing; it only reads here
+    return std::visit([](auto* p) { return SettingValue(*p); }, row->field(mutableR));
+}
+
+template <class R>
+bool SetRow(const std::vector<Row<R>>& rows, R& r, std::string_view key, const SettingValue& value) {
+    const Row<R>* row = FindRow(rows, key);
+    if (!row) return false;
+    return std::visit(
+        [&](auto* p) {
+            using T = std::remove_pointer_t<decltype(p)>;
+            const T* v = std::get_if<T>(&value);
+            if (!v) return false;
+            if constexpr (std::is_same_v<T, std::int32_t>)
+                *p = row->kind == Kind::Colour ? *v : std::clamp(*v, row->range.min, row->range.max);
+            else
+                *p = *v;
+            return true;
+        },
+        row->field(r));
+}
+
+template <class R>
+std::optional<std::pair<std::int32_t, std::int32_t>> RowRange(const std::vector<Row<R>>& rows, const R& r,
+                                                              std::string_view key) {
+    const Row<R>* row = FindRow(rows, key);
+    if (!row || row->kind == Kind::Colour) return std::nullopt;
+    R& mutableR = const_cast<R&>(r);
+    if (!std::holds_alternative<std::int32_t*>(row->field(mutableR))) return std::nullopt;
+    return std::pair{row->range.min, row->range.max};
 }
 
 template <class R>
@@ -367,17 +419,18 @@ void WriteRecentFiles(const std::vector<std::string>& files, IniFile& ini) {
 
 }  // namespace
 
-void LireReglages(const IniFile& ini, Reglages& r) {
+void LireReglages(const IniFile& ini, Reglages& r, std::vector<std::string>* corrected) {
     r = Reglages();
     r.Config.Version = ini.GetInt(kGeneral, "Version", 0);
-    ReadRows(ini, kConfig, ConfigHead(), r.Config);
+    ReadRows(ini, kConfig, ConfigHead(), r.Config, corrected);
     ReadNotice(ini, r.Config.DefaultInfo);
-    ReadRows(ini, kConfig, ConfigTail(), r.Config);
+    ReadRows(ini, kConfig, ConfigTail(), r.Config, corrected);
     // A hand-edited file must not ask for an undo store that cannot undo, or one that exhausts memory.
     r.Config.UndoLevels = std::clamp(r.Config.UndoLevels, kMinUndoLevels, kMaxUndoLevels);
     r.Config.SynthPolyphony = std::clamp(r.Config.SynthPolyphony, kMinPolyphonie, kMaxPolyphonie);
-    for (int s = 0; s < NbStyles; ++s) ReadRows(ini, SectionEcran(s), EcranRows(), r.ParamEcran[size_t(s)]);
-    for (int s = 0; s < NbStyles; ++s) ReadRows(ini, SectionImp(s), ImpRows(), r.ParamImp[size_t(s)]);
+    for (int s = 0; s < NbStyles; ++s)
+        ReadRows(ini, SectionEcran(s), EcranRows(), r.ParamEcran[size_t(s)], corrected);
+    for (int s = 0; s < NbStyles; ++s) ReadRows(ini, SectionImp(s), ImpRows(), r.ParamImp[size_t(s)], corrected);
     r.ChordsLib = ReadChordLibrary(ini);
     ReadRecentFiles(ini, r.Config.MRUFiles);
 }
@@ -399,6 +452,43 @@ void EcrireReglages(const Reglages& r, IniFile& ini) {
     WriteChordLibrary(r.ChordsLib, ini);
     WriteRecentFiles(r.Config.MRUFiles, ini);
 }
+
+std::optional<SettingValue> GetSetting(const cConfig& c, std::string_view key) {
+    if (auto v = GetRow(ConfigHead(), c, key)) return v;
+    return GetRow(ConfigTail(), c, key);
+}
+std::optional<SettingValue> GetSetting(const TParamEcran& p, std::string_view key) { return GetRow(EcranRows(), p, key); }
+std::optional<SettingValue> GetSetting(const TZoneImpression& p, std::string_view key) {
+    return GetRow(ImpRows(), p, key);
+}
+
+bool SetSetting(cConfig& c, std::string_view key, const SettingValue& value) {
+    return SetRow(ConfigHead(), c, key, value) || SetRow(ConfigTail(), c, key, value);
+}
+bool SetSetting(TParamEcran& p, std::string_view key, const SettingValue& value) {
+    return SetRow(EcranRows(), p, key, value);
+}
+bool SetSetting(TZoneImpression& p, std::string_view key, const SettingValue& value) {
+    return SetRow(ImpRows(), p, key, value);
+}
+
+std::optional<std::pair<std::int32_t, std::int32_t>> SettingRange(const cConfig& c, std::string_view key) {
+    if (auto r = RowRange(ConfigHead(), c, key)) return r;
+    return RowRange(ConfigTail(), c, key);
+}
+std::optional<std::pair<std::int32_t, std::int32_t>> SettingRange(const TParamEcran& p, std::string_view key) {
+    return RowRange(EcranRows(), p, key);
+}
+std::optional<std::pair<std::int32_t, std::int32_t>> SettingRange(const TZoneImpression& p, std::string_view key) {
+    return RowRange(ImpRows(), p, key);
+}
+
+void BornerValeurs(cConfig& c, std::vector<std::string>& corrected) {
+    ClampRows(ConfigHead(), c, &corrected);
+    ClampRows(ConfigTail(), c, &corrected);
+}
+void BornerValeurs(TParamEcran& p, std::vector<std::string>& corrected) { ClampRows(EcranRows(), p, &corrected); }
+void BornerValeurs(TZoneImpression& p, std::vector<std::string>& corrected) { ClampRows(ImpRows(), p, &corrected); }
 
 int HelpLanguage(std::int32_t helpFile, const std::string& patch) {
     if (helpFile >= 1 && helpFile <= 3) return helpFile;

@@ -2,7 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "model/Diagramme.h"
@@ -226,8 +230,9 @@ std::string SectionEcran(int style);
 std::string SectionImp(int style);
 
 // Fills `r` from a settings file: `r` is first reset, so a missing key or file yields its default.
-// Every number is brought into its range as it is read (see BornerReglages).
-void LireReglages(const IniFile& ini, Reglages& r);
+// Every number is brought into its range as it is read (see BornerReglages); the key of each
+// value so corrected is appended to `corrected` as "Section/Key" when it is given.
+void LireReglages(const IniFile& ini, Reglages& r, std::vector<std::string>* corrected = nullptr);
 // Brings every number of the settings into the range the program can use it in: a damaged or
 // hand-edited file must not make layout overflow or drawing loop. Colours are any value.
 void BornerReglages(Reglages& r);
@@ -235,6 +240,25 @@ void BornerReglages(Reglages& r);
 // [General] first, then [Config], the four screen styles, the four print styles, [ChordsLib].
 // Keys the program does not own are left in place.
 void EcrireReglages(const Reglages& r, IniFile& ini);
+
+// One setting reached by its key in the settings file ("EspLignes", "FontNotes_Size", "ColBackG"):
+// the preferences dialog binds each control to a key, and tests walk every key.
+using SettingValue = std::variant<bool, std::int32_t, std::string>;
+std::optional<SettingValue> GetSetting(const cConfig& c, std::string_view key);
+std::optional<SettingValue> GetSetting(const TParamEcran& p, std::string_view key);
+std::optional<SettingValue> GetSetting(const TZoneImpression& p, std::string_view key);
+// False when the key is unknown or the value of another type; a number is brought into its range.
+bool SetSetting(cConfig& c, std::string_view key, const SettingValue& value);
+bool SetSetting(TParamEcran& p, std::string_view key, const SettingValue& value);
+bool SetSetting(TZoneImpression& p, std::string_view key, const SettingValue& value);
+// The range a number key is kept in (colours, booleans and texts have none).
+std::optional<std::pair<std::int32_t, std::int32_t>> SettingRange(const cConfig&, std::string_view key);
+std::optional<std::pair<std::int32_t, std::int32_t>> SettingRange(const TParamEcran&, std::string_view key);
+std::optional<std::pair<std::int32_t, std::int32_t>> SettingRange(const TZoneImpression&, std::string_view key);
+// Brings each number into its range and appends the key of every value that had to change.
+void BornerValeurs(cConfig& c, std::vector<std::string>& corrected);
+void BornerValeurs(TParamEcran& p, std::vector<std::string>& corrected);
+void BornerValeurs(TZoneImpression& p, std::vector<std::string>& corrected);
 
 // The help language "HelpFile" stands for: 1 French, 2 English, 3 German; 0 chooses by the
 // language patch.

@@ -53,6 +53,38 @@ IniFile& fichierReglages() {
     return ini;
 }
 
+namespace {
+
+std::vector<SettingsSubscription*>& subscriptions() {
+    static std::vector<SettingsSubscription*> list;
+    return list;
+}
+
+std::vector<std::string>& corrections() {
+    static std::vector<std::string> keys;
+    return keys;
+}
+
+}  // namespace
+
+SettingsSubscription::SettingsSubscription(std::function<void(unsigned)> listener) : listener_(std::move(listener)) {
+    subscriptions().push_back(this);
+}
+
+SettingsSubscription::~SettingsSubscription() { std::erase(subscriptions(), this); }
+
+void notifySettingsChanged(unsigned parts) {
+    if (parts == 0) return;
+    // A listener may subscribe or leave while it is told (a preview that closes): tell a copy,
+    // and only those still subscribed.
+    const std::vector<SettingsSubscription*> list = subscriptions();
+    for (SettingsSubscription* s : list)
+        if (std::find(subscriptions().begin(), subscriptions().end(), s) != subscriptions().end() && s->listener_)
+            s->listener_(parts);
+}
+
+const std::vector<std::string>& correctedSettings() { return corrections(); }
+
 std::string CheminReglages(const std::string& base) { return (fs::path(base) / "data" / "Tabl400.ini").string(); }
 
 std::string LangueChoisie(const std::string& base) {
@@ -68,7 +100,8 @@ bool LoadSettings(const std::string& base, LanguageChooser& chooser) {
     ini = IniFile{};
     ini.Load(CheminReglages(base));  // a missing file gives every default
     Reglages& r = reglages();
-    LireReglages(ini, r);
+    corrections().clear();
+    LireReglages(ini, r, &corrections());
 
     const std::string txl = DossierTxl(base);
     std::string& choix = r.Config.PatcheLangue;

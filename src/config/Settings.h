@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,5 +32,34 @@ class IniFile;
 // program own live there until the file is written back).
 Reglages& reglages();
 IniFile& fichierReglages();
+
+// The parts of the settings a change touched, as bits: a listener refreshes only what depends on
+// them (the layout on the screen style, the print preview on the print style, the player on the
+// general options).
+enum SettingsPart : unsigned {
+    GeneralSettings = 1u << 0,  // [Config]
+    ScreenSettings = 1u << 1,   // the current screen style
+    PrintSettings = 1u << 2,    // the current print style
+};
+
+// Listens to the settings' change notice for as long as it lives.
+class SettingsSubscription {
+public:
+    explicit SettingsSubscription(std::function<void(unsigned parts)> listener);
+    ~SettingsSubscription();
+    SettingsSubscription(const SettingsSubscription&) = delete;
+    SettingsSubscription& operator=(const SettingsSubscription&) = delete;
+
+private:
+    friend void notifySettingsChanged(unsigned parts);
+    std::function<void(unsigned)> listener_;
+};
+
+// Tells every subscription that `parts` of reglages() changed. Whoever changes the settings
+// calls it once the change is complete.
+void notifySettingsChanged(unsigned parts);
+
+// The keys that LoadSettings found outside their range and brought into it, "Section/Key".
+const std::vector<std::string>& correctedSettings();
 
 }  // namespace tablo

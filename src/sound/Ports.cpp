@@ -91,6 +91,19 @@ void ConfigurationPorts::Demarrer(const MidiOutputs& sorties, const cConfig& con
     }
 }
 
+void ConfigurationPorts::RescannerPeripheriques(const MidiOutputs& sorties) {
+    std::vector<std::string> noms;
+    for (int i = 0; i < sorties.GetNumOutDevices(); ++i) noms.push_back(sorties.GetMidiOutDescription(i));
+    std::array<std::string, NbPorts> avant;
+    for (int p = 1; p <= NbPorts; ++p)
+        if (Ports[p].Peripherique >= 0) avant[static_cast<size_t>(p - 1)] = Ports[p].NomPeripherique;
+    NomsPeripheriques = std::move(noms);
+    for (int p = 1; p <= NbPorts; ++p) {
+        const std::string& nom = avant[static_cast<size_t>(p - 1)];
+        ChoisirPeripherique(p, nom.empty() ? -1 : IndexDe(NomsPeripheriques, nom));
+    }
+}
+
 void ConfigurationPorts::RescannerPatches() { NomsPatches = ListerPatches(DossierPatches); }
 
 void ConfigurationPorts::ChoisirPatch(int port, const std::string& nom) {

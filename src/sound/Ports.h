@@ -55,6 +55,9 @@ struct ConfigurationPorts {
     void Demarrer(const MidiOutputs& sorties, const cConfig& config, const std::string& dossierPatches);
     // Reads the patch names of the folder again.
     void RescannerPatches();
+    // Reads the device names again (a keyboard plugged in since): each port keeps its device by
+    // name, or has none when it went away.
+    void RescannerPeripheriques(const MidiOutputs& sorties);
     // Port `port` takes patch `nom` (empty: none) and loads its names.
     void ChoisirPatch(int port, const std::string& nom);
     // Port `port` takes device `index` of NomsPeripheriques (-1: none).

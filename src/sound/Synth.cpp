@@ -87,8 +87,26 @@ std::unique_ptr<Synth> Synth::Create(const SynthOptions& options, std::string& e
     fluid_synth_set_interp_method(h->synth, -1, options.Interpolation);
     double rate = options.SampleRate;
     fluid_settings_getnum(h->settings, "synth.sample-rate", &rate);
-    return std::unique_ptr<Synth>(new Synth(std::move(h), static_cast<int>(rate)));
+    auto synth = std::unique_ptr<Synth>(new Synth(std::move(h), static_cast<int>(rate)));
+    synth->soundFont_ = options.SoundFont;
+    return synth;
 }
+
+bool Synth::LoadSoundFont(const std::string& path, std::string& error) {
+    if (path == soundFont_) return true;
+    const int ancienne = fluid_synth_get_sfont(h_->synth, 0) ? fluid_sfont_get_id(fluid_synth_get_sfont(h_->synth, 0)) : -1;
+    // The new font is loaded before the old one goes, so a font that fails to load changes nothing.
+    const int nouvelle = fluid_synth_sfload(h_->synth, path.c_str(), 1);
+    if (nouvelle == FLUID_FAILED) {
+        error = "cannot load the sound font " + path + ": " + TakeLog("unreadable");
+        return false;
+    }
+    if (ancienne >= 0 && ancienne != nouvelle) fluid_synth_sfunload(h_->synth, ancienne, 1);
+    soundFont_ = path;
+    return true;
+}
+
+void Synth::SetPolyphony(int voices) { fluid_synth_set_polyphony(h_->synth, voices < 16 ? 16 : voices > 1024 ? 1024 : voices); }
 
 bool Synth::StartAudio(const std::string& driver, std::string& error) {
     StopAudio();

@@ -46,6 +46,13 @@ public:
     void StopAudio();
     bool AudioRunning() const;
 
+    // Replaces the sound font while running; the programs chosen on every channel are looked up
+    // again in it. On failure the font in use stays, and `error` says why.
+    bool LoadSoundFont(const std::string& path, std::string& error);
+    const std::string& SoundFont() const { return soundFont_; }
+    // Voices at once from now on (16-1024).
+    void SetPolyphony(int voices);
+
     // A channel message of song port `port` (1-4); other bytes are ignored.
     void Send(int port, std::uint8_t status, std::uint8_t data1, std::uint8_t data2);
     // Renders `frames` stereo frames, interleaved left and right.
@@ -64,6 +71,7 @@ private:
 
     std::unique_ptr<Handles> h_;
     int sampleRate_;
+    std::string soundFont_;
     std::mutex portsMutex_;
     std::array<bool, kPorts> claimed_{};
 };

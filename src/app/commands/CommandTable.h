@@ -50,7 +50,8 @@ enum ViewOp { ViewMultitrack, ViewVertical, ViewHorizontal, ViewRegularSpacing, 
 enum ToolbarOp { ToolbarOne, ToolbarAll, ToolbarNone, ToolbarDefault, ToolbarReset, ToolbarFretboard, ToolbarKeyboard };
 enum WindowOp {
     WindowSwapPanels, WindowAbout, WindowSpeedTrainer, WindowMidiImport, WindowPrint, WindowPrintPreview,
-    WindowPrintSetup, WindowExportImage, WindowPercussionAssistant, WindowScales, WindowTuner
+    WindowPrintSetup, WindowExportImage, WindowPercussionAssistant, WindowScales, WindowTuner,
+    WindowPreferences, WindowMidiSetup, WindowHelp, WindowVolumeControl, WindowSearchWeb
 };
 enum ToolOp {
     ToolCheckDurations, ToolRedecouper, ToolCompleterReduire,

@@ -173,8 +173,7 @@ TFApercuAvImp::TFApercuAvImp(const cPartition& song, const PrintView& view, QPri
     BT_Page_Suiv->setToolTip(dialogText(kPreviewBlock, 5, "Next page"));
     BT_ZoomIn->setToolTip(dialogText(kPreviewBlock, 6, "Zoom In"));
     BT_ZoomOut->setToolTip(dialogText(kPreviewBlock, 7, "Zoom Out"));
-    // The preferences dialog is not there yet; its button waits for it.
-    BT_Setup->setEnabled(false);
+    BT_Setup->setEnabled(false);  // until the window gives it the preferences to open
     colonne->addLayout(barre);
 
     scroll_ = new QScrollArea(this);
@@ -195,6 +194,9 @@ TFApercuAvImp::TFApercuAvImp(const cPartition& song, const PrintView& view, QPri
     connect(BT_PageWidth, &QPushButton::clicked, this, [this] { LargeurPage(); });
     connect(BT_FullScreen, &QPushButton::clicked, this, [this] { PageEntiere(); });
     connect(BT_OK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(BT_Setup, &QPushButton::clicked, this, [this] {
+        if (preferences_) preferences_();
+    });
 
     defilement_ = new QTimer(this);
     defilement_->setInterval(kIntervalleTouche);
@@ -210,6 +212,11 @@ TFApercuAvImp::TFApercuAvImp(const cPartition& song, const PrintView& view, QPri
 }
 
 TFApercuAvImp::~TFApercuAvImp() = default;
+
+void TFApercuAvImp::setPreferencesOpener(std::function<void()> open) {
+    preferences_ = std::move(open);
+    BT_Setup->setEnabled(static_cast<bool>(preferences_));
+}
 
 bool TFApercuAvImp::Paysage() const { return layout_ && layout_->pageWidth() > layout_->pageHeight(); }
 

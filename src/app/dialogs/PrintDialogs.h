@@ -3,8 +3,10 @@
 #include <QDialog>
 #include <QImage>
 
+#include <functional>
 #include <memory>
 
+#include "config/Settings.h"
 #include "display/PageLayout.h"
 
 class QLabel;
@@ -73,6 +75,8 @@ public:
     void PageEntiere();
     // Lays the song out again (after the printer or the print style changed) and shows the page.
     void Relayout();
+    // What "P&ref." opens (the preferences at their printing page); the button waits for it.
+    void setPreferencesOpener(std::function<void()> open);
 
     QPushButton* BT_Print = nullptr;
     QPushButton* BT_PagePrec = nullptr;
@@ -112,6 +116,11 @@ private:
     int page_ = 1;
     double zoom_ = 1;
     bool premierAffichage_ = true;
+    std::function<void()> preferences_;
+    // The pages follow the print style whenever it changes, whoever changed it.
+    SettingsSubscription settings_{[this](unsigned parts) {
+        if (parts & PrintSettings) Relayout();
+    }};
 };
 
 }  // namespace tablo

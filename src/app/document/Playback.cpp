@@ -54,6 +54,23 @@ void Playback::ensureAudio() {
         probleme_ = AvecErreurAlsa(audio);
 }
 
+void Playback::settingsChanged(unsigned parts) {
+    if (!(parts & GeneralSettings)) return;
+    const cConfig& config = reglages().Config;
+    midi_->LireReglages(config);
+    if (!synth_) return;
+    synth_->SetPolyphony(config.SynthPolyphony);
+    std::string erreur;
+    const SynthOptions options = OptionsSynthetiseur(config);
+    // A font that cannot be read leaves the one in use; playing says why, once.
+    if (!synth_->LoadSoundFont(options.SoundFont, erreur)) {
+        probleme_ = erreur;
+        signale_ = false;
+    } else if (probleme_.find("sound font") != std::string::npos) {
+        probleme_.clear();
+    }
+}
+
 bool Playback::reportProblemOnce(const cPartition& song) {
     if (probleme_.empty() || signale_) return false;
     // The synthesizer, when it was made, is the first device of the system.

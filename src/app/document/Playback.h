@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "config/Settings.h"
 #include "sound/Midi.h"
 #include "sound/MidiTime.h"
 #include "sound/Ports.h"
@@ -33,8 +34,15 @@ public:
     // The problem, once: true the first time `song` is played while there is one and a port it
     // plays through is the built-in synthesizer. A song sent to other devices is heard there.
     bool reportProblemOnce(const cPartition& song);
+    // The devices of the system read again (MIDI setup's "Refresh").
+    void refreshDevices() { ports_.RescannerPeripheriques(sorties_); }
+    // The built-in synthesizer, or null when it could not be made.
+    Synth* synth() { return synth_.get(); }
 
 private:
+    // The player takes the general options again, the synthesizer its sound font and voices.
+    void settingsChanged(unsigned parts);
+
     SteadyTimeSource temps_;
     std::shared_ptr<Synth> synth_;
     MidiOutputs sorties_;
@@ -43,6 +51,7 @@ private:
     std::string probleme_;
     bool audioEssaye_ = false;
     bool signale_ = false;
+    SettingsSubscription settings_{[this](unsigned parts) { settingsChanged(parts); }};
 };
 
 }  // namespace tablo

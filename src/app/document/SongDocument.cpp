@@ -18,6 +18,7 @@ SongDocument::SongDocument(EditDialogs* dialogs)
       display_(std::make_unique<cAffichage>(*song_, reglages().ParamEcran[0])),
       dialogs_(dialogs ? dialogs : &cancelled_) {
     display_->NotationStandard = reglages().Config.StandardNotation;
+    display_->TypeScrolling = reglages().Config.TypeScrolling;
     editor_ = std::make_unique<Editor>(*song_, undo_, *dialogs_, *this);
     undo_.Vider();
     undo_.Enregistrer(*song_, true);
@@ -156,6 +157,13 @@ void SongDocument::cursorMoved() {
     }
     notifyScore(false);
     notifyStatus();
+}
+
+void SongDocument::settingsChanged(unsigned parts) {
+    if (parts & GeneralSettings) display_->TypeScrolling = reglages().Config.TypeScrolling;
+    if (!(parts & ScreenSettings)) return;
+    display_->ChangerParametres(reglages().ParamEcran[0]);
+    relayoutAll();
 }
 
 void SongDocument::relayoutAll() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/document/DocumentContext.h"
+#include "config/Settings.h"
 #include "display/Affichage.h"
 #include "files/SongFile.h"
 #include "model/Partition.h"
@@ -225,6 +226,8 @@ public:
     void DemarrerLecture() override { startPlayback(); }
 
 private:
+    // The layout takes the current screen style and scrolling when the settings change.
+    void settingsChanged(unsigned parts);
     void replaceSong(std::unique_ptr<cPartition> song);
     void notifyScore(bool everything);
     void notifyStatus();
@@ -252,6 +255,7 @@ private:
     std::function<void()> wake_;
     DocumentChange pending_;
     PositionCurseur notifiedCursor_;  // the cursor as the last notice left it
+    SettingsSubscription settings_{[this](unsigned parts) { settingsChanged(parts); }};
 };
 
 }  // namespace tablo

@@ -435,6 +435,7 @@ void MainWindow::createCommands() {
     }
     createBoards();
     restoreToolbars();
+    installHelpKey();
     menus_->rebuildRecentFiles(reglages().Config.MRUFiles);
     menus_->rebuildMarkers(doc_->song());
     menus_->rebuildLanguages(reglages().Config.PatcheLangue);
@@ -520,6 +521,11 @@ void MainWindow::windowCommand(const Command& c) {
     case WindowPrintPreview:
     case WindowPrintSetup:
     case WindowExportImage: printingCommand(c.param); break;
+    case WindowPreferences:
+    case WindowMidiSetup:
+    case WindowHelp:
+    case WindowVolumeControl:
+    case WindowSearchWeb: optionsCommand(c.param); break;
     case WindowTuner: openTuner(); break;
     case WindowScales: openScales(); break;
     case WindowPercussionAssistant:

@@ -27,6 +27,7 @@ class TFMIDIImport;
 class TFBatterie;
 class TFScales;
 class BoardToolbars;
+class HelpWindow;
 
 class CommandActions;
 class QtMeasureDialogs;
@@ -150,6 +151,15 @@ private:
     QPrinter& printer();
     PrintView printView() const;
     OptionsImage imageOptions() const;
+    // Preferences, MIDI setup, the manual, volume control, web search (MainWindowOptions.cpp).
+    void optionsCommand(int op);
+    void midiSetup();
+    // The manual at the chapter of `focus` (the score when it is null).
+    void showHelp(QWidget* focus);
+    // F1 also in modal dialogs, where the window's shortcut does not reach.
+    void installHelpKey();
+    void openVolumeControl();
+    void searchOnTheWeb();
 
     Session& session_;
     std::unique_ptr<SongDocument> doc_;
@@ -171,6 +181,7 @@ private:
     QPointer<TFTuner> tuner_;
     TFMIDIImport* midiImport_ = nullptr;  // owned by this window
     TFBatterie* percussion_ = nullptr;    // owned by this window
+    HelpWindow* help_ = nullptr;          // owned by this window, made on first use
     std::unique_ptr<QtEditDialogs> editDialogs_;
     bool forgetToolbars_ = false;
     BoardToolbars* boards_ = nullptr;     // owned by this window

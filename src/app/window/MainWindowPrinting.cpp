@@ -11,7 +11,9 @@
 #include "app/commands/CommandTable.h"
 #include "app/commands/FileCommands.h"
 #include "app/dialogs/ImageExportDialog.h"
+#include "app/dialogs/PreferencesDialog.h"
 #include "app/dialogs/PrintDialogs.h"
+#include "app/document/Session.h"
 #include "app/formats/ImageFile.h"
 #include "app/formats/PageFiles.h"
 #include "app/window/MainWindow.h"
@@ -66,6 +68,8 @@ void MainWindow::printingCommand(int op) {
         break;
     case WindowPrintPreview: {
         TFApercuAvImp apercu(doc_->song(), printView(), printer(), this);
+        // The preferences open at their printing page over the preview, which follows their OK.
+        apercu.setPreferencesOpener([this, &apercu] { openPreferences(&apercu, session_.Base(), Preferences::Printing); });
         apercu.exec();
         break;
     }

@@ -404,7 +404,7 @@ TEST_F(CommandsTest, EditCommandsChangeTheBeatShowTheirStateAndWaitWhilePlaying)
     doc.setPlaying(false);
     EXPECT_TRUE(run("Edition_Annuler"));
     EXPECT_FALSE(song().NoteCourante()->Effets && song().NoteCourante()->Effets->Harmonic == 22);
-    EXPECT_FALSE(commandState(doc, *findCommand("Aide_Index")).enabled) << "its window does not exist yet";
+    EXPECT_FALSE(commandState(doc, *findCommand("Aide_TXOnline")).enabled) << "the update check is left out";
 }
 
 // Dialogs that answer as a user would and say which of them opened.
