@@ -48,7 +48,7 @@ enum MoveOp {
 enum PlayOp { PlayFromCursor = 1, PlayFromStart = 2, PlayCurrentBar = 3, PlayStop, PlayLoop, PlayMetronome, PlayCountDown, PlayWhileEntering };
 enum ViewOp { ViewMultitrack, ViewVertical, ViewHorizontal, ViewRegularSpacing, ViewStrictProportions, ViewDynamics, ViewLetRing, ViewNotation, ViewOldButtons, ViewXpStyle };
 enum ToolbarOp { ToolbarOne, ToolbarAll, ToolbarNone, ToolbarDefault, ToolbarReset, ToolbarFretboard, ToolbarKeyboard };
-enum WindowOp { WindowSwapPanels, WindowAbout, WindowSpeedTrainer, WindowMidiImport, WindowPrint, WindowPrintPreview, WindowPrintSetup, WindowExportImage };
+enum WindowOp { WindowSwapPanels, WindowAbout, WindowSpeedTrainer, WindowMidiImport, WindowPrint, WindowPrintPreview, WindowPrintSetup, WindowExportImage, WindowBrowser };
 enum ToolOp { ToolCheckDurations, ToolRedecouper, ToolCompleterReduire };
 enum BarOp {
     BarInsert, BarClear, BarCut, BarCopy, BarPaste, BarTimeSignature, BarKeySignature, BarRepeatOpen, BarRepeatClose,

@@ -507,6 +507,7 @@ void MainWindow::windowCommand(const Command& c) {
     case WindowPrintPreview:
     case WindowPrintSetup:
     case WindowExportImage: printingCommand(c.param); break;
+    case WindowBrowser: openBrowser(); break;
     }
 }
 

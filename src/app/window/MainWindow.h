@@ -22,6 +22,7 @@ class QToolButton;
 namespace tablo {
 
 class TFMIDIImport;
+class TFBrowser;
 
 class CommandActions;
 class QtMeasureDialogs;
@@ -84,6 +85,7 @@ public:
     void LectureArretee(std::optional<PositionCurseur> curseur) override;
     void TempoAffiche(int tempo) override;
     void ErreurSortie(const std::string& message) override;
+    void ChansonSuivante() override;
 
     // Puts the toolbars' positions and visibility into the settings, to be written with them.
     void saveToolbars();
@@ -120,6 +122,8 @@ private:
     QPrinter& printer();
     PrintView printView() const;
     OptionsImage imageOptions() const;
+    // The song browser, modal (MainWindowBrowser.cpp).
+    void openBrowser();
 
     Session& session_;
     std::unique_ptr<SongDocument> doc_;
@@ -137,6 +141,7 @@ private:
     std::unique_ptr<MainMenus> menus_;
     std::unique_ptr<QtMeasureDialogs> measureDialogs_;
     TFMIDIImport* midiImport_ = nullptr;  // owned by this window
+    TFBrowser* browser_ = nullptr;        // while the song browser is open
     std::unique_ptr<QtEditDialogs> editDialogs_;
     bool forgetToolbars_ = false;
     std::unique_ptr<QPrinter> printer_;          // made on first use, kept for the settings chosen                // "reset positions": the next start uses the defaults
