@@ -60,7 +60,9 @@ TEST(BrowserList, SortsByTheClickedHeaderAndFiltersOnNameTitleAndAuthor) {
     EXPECT_EQ(list.total(), 5u);
     list.setFilter("");
     EXPECT_EQ(list.size(), 5u);
-    EXPECT_EQ(list.find("/z/d.tx4"), std::optional<size_t>(0));
+    // Still by size: the two smallest keep the order they were found in.
+    EXPECT_EQ(list.find("/z/kosmic.tx4"), std::optional<size_t>(0));
+    EXPECT_EQ(list.find("/z/d.tx4"), std::optional<size_t>(1));
 }
 
 TEST(SongBrowser, ABrokenRowKeepsTheSongAndPutsTheReadersMessageInTheSummary) {
