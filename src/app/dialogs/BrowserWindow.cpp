@@ -36,9 +36,16 @@ namespace {
 
 constexpr const char* kBloc = "DLG_BROWSE_000";
 constexpr const char* kSection = "Browser";
-constexpr int kDefaultWidths[4] = {200, 50, 90, 300};
+// The date column is wider than the 90 pixels of old: a date with its time takes that much.
+constexpr int kDefaultWidths[4] = {200, 60, 130, 300};
 // The summary shows at most this many characters of a text.
 constexpr int kSummaryLength = 50;
+
+// A layout that the layout it is added to takes over at once.
+template <class L>
+L* NestedLayout() {
+    return std::make_unique<L>().release();
+}
 
 QString Slot(int slot, const char* fallback) { return dialogText(kBloc, slot, fallback); }
 QString Utf8(const std::string& s) { return QString::fromStdString(s); }
@@ -145,7 +152,8 @@ TFBrowser::TFBrowser(SongDocument& doc, BrowserHost host, QWidget* parent)
     : QDialog(parent),
       doc_(doc),
       host_(std::move(host)),
-      browser_(doc, list_, BrowserHooks{host_.play, host_.stop, [this](size_t row) { showRow(row); }}) {
+      browser_(doc, list_,
+               BrowserHooks{host_.play, host_.stop, [this](size_t row) { showRow(row); }, [this] { showSummary(); }}) {
     setObjectName("TFBrowser");
     buildWidgets();
     applyTexts();
@@ -170,11 +178,17 @@ void TFBrowser::buildWidgets() {
     for (int c = 1; c < folders_->columnCount(); ++c) tree_->hideColumn(c);
     tree_->setHeaderHidden(true);
     connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { onTreeChanged(); });
+    // The tree fills in the background: the chosen folder is brought into view once it is there.
+    connect(folders_, &QFileSystemModel::directoryLoaded, this, [this](const QString& path) {
+        const QModelIndex current = tree_->currentIndex();
+        if (current.isValid() && path == folders_->filePath(current.parent()))
+            tree_->scrollTo(current, QAbstractItemView::PositionAtCenter);
+    });
 
     auto* right = ParentOwned<QWidget>(splitter_);
     auto* column = ParentOwned<QVBoxLayout>(right);
     column->setContentsMargins(0, 0, 0, 0);
-    auto* filterRow = ParentOwned<QHBoxLayout>(nullptr);
+    auto* filterRow = NestedLayout<QHBoxLayout>();
     filterCaption_ = ParentOwned<QLabel>(right);
     filter_ = ParentOwned<QLineEdit>(right);
     filter_->setObjectName("Filter");
@@ -192,7 +206,6 @@ void TFBrowser::buildWidgets() {
     listView_->setRootIsDecorated(false);
     listView_->setUniformRowHeights(true);
     listView_->setSelectionMode(QAbstractItemView::SingleSelection);
-    listView_->setAllTrianglesVisible(false);
     listView_->header()->setSectionsClickable(true);
     listView_->header()->setSortIndicatorShown(true);
     listView_->header()->setStretchLastSection(true);
@@ -204,7 +217,7 @@ void TFBrowser::buildWidgets() {
             });
     column->addWidget(listView_, 1);
 
-    auto* grid = ParentOwned<QGridLayout>(nullptr);
+    auto* grid = NestedLayout<QGridLayout>();
     for (size_t i = 0; i < summary_.size(); ++i) {
         summaryCaptions_[i] = ParentOwned<QLabel>(right);
         summary_[i] = ParentOwned<QLabel>(right);
@@ -222,7 +235,7 @@ void TFBrowser::buildWidgets() {
     column->addLayout(grid);
     splitter_->setStretchFactor(1, 1);
 
-    auto* tools = ParentOwned<QHBoxLayout>(nullptr);
+    auto* tools = NestedLayout<QHBoxLayout>();
     close_ = ParentOwned<QPushButton>(this);
     close_->setObjectName("BT_Fermer");
     scanButton_ = ParentOwned<QPushButton>(this);
@@ -248,7 +261,7 @@ void TFBrowser::buildWidgets() {
         if (host_.setJump) host_.setJump(index);
     });
 
-    auto* status = ParentOwned<QHBoxLayout>(nullptr);
+    auto* status = NestedLayout<QHBoxLayout>();
     status->setContentsMargins(0, 2, 0, 4);
     for (QLabel*& pane : panes_) {
         pane = ParentOwned<QLabel>(this);
@@ -443,8 +456,6 @@ void TFBrowser::onRowChanged(int row) {
     panes_[1]->repaint();
     browser_.select(static_cast<size_t>(row));
     QApplication::restoreOverrideCursor();
-    panes_[1]->setText(Utf8(browser_.message()));
-    showSummary();
 }
 
 void TFBrowser::showRow(size_t row) {
@@ -453,9 +464,6 @@ void TFBrowser::showRow(size_t row) {
     listView_->setCurrentIndex(i);
     listView_->scrollTo(i);
     movingSelection_ = false;
-    // The song opens next (the browser does it); its summary follows.
-    QMetaObject::invokeMethod(this, [this] { showSummary(); panes_[1]->setText(Utf8(browser_.message())); },
-                              Qt::QueuedConnection);
 }
 
 void TFBrowser::onHeaderClicked(int column) {
@@ -487,6 +495,8 @@ void TFBrowser::refreshSelection(const std::string& path) {
 }
 
 void TFBrowser::showSummary() {
+    // The reader's message of a row that could not be opened, else nothing.
+    panes_[1]->setText(Utf8(browser_.message()));
     const auto cut = [](const std::string& s) { return Utf8(s).left(kSummaryLength); };
     const std::optional<ResumeChanson>& s = browser_.summary();
     if (!s) {

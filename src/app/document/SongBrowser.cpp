@@ -83,6 +83,7 @@ bool SongBrowser::select(size_t i) {
     if (i >= list_.size()) return false;
     if (listening_ && hooks_.stop) hooks_.stop();
     const bool opened = open(i);
+    if (hooks_.opened) hooks_.opened();
     if (listening_ && opened && hooks_.play) hooks_.play();
     return opened;
 }

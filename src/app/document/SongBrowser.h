@@ -48,6 +48,7 @@ struct BrowserHooks {
     std::function<void()> play;            // press the main play button
     std::function<void()> stop;            // `Lecture_Stop`
     std::function<void(size_t)> showRow;   // select, focus and scroll to a row the browser chose
+    std::function<void()> opened;          // a row was opened (or failed to): the summary changed
 };
 
 // What selecting rows and listening do, without a window: the selected row opens as the current

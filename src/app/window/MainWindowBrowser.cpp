@@ -3,6 +3,7 @@
 
 #include "app/commands/FileCommands.h"
 #include "app/dialogs/BrowserWindow.h"
+#include "app/document/Session.h"
 #include "app/window/MainWindow.h"
 #include "config/Settings.h"
 
