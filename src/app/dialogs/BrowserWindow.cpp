@@ -37,7 +37,7 @@ namespace {
 constexpr const char* kBloc = "DLG_BROWSE_000";
 constexpr const char* kSection = "Browser";
 // The date column is wider than the 90 pixels of old: a date with its time takes that much.
-constexpr int kDefaultWidths[4] = {200, 60, 130, 300};
+constexpr int kDefaultWidths[4] = {200, 60, 150, 300};
 // The summary shows at most this many characters of a text.
 constexpr int kSummaryLength = 50;
 
