@@ -495,8 +495,9 @@ void TFBrowser::refreshSelection(const std::string& path) {
 }
 
 void TFBrowser::showSummary() {
-    // The reader's message of a row that could not be opened, else nothing.
-    panes_[1]->setText(Utf8(browser_.message()));
+    // The reader's message of a row that could not be opened, else nothing; on one line, so the
+    // status bar keeps its height.
+    panes_[1]->setText(Utf8(browser_.message()).simplified());
     const auto cut = [](const std::string& s) { return Utf8(s).left(kSummaryLength); };
     const std::optional<ResumeChanson>& s = browser_.summary();
     if (!s) {
