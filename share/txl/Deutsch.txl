@@ -584,9 +584,34 @@ DLG_ASS_TR_000
 "Halbtöne:"
 "Alle Spuren transponieren"
 
-// DLG_BROWSE_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG_BROWSE_000 : slot 1 window caption; slots 2-5 the list's column headers; slots 6-10 the summary labels; slots 11-14 the Close, Scan Subdirectories, stop-the-scan and Play buttons; slots 15-21 the seven jump choices; slot 22 the word after the file count; slot 23 the text before the folder being scanned; slot 24 reading a file; slot 25 the unit of the sizes (thousands of bytes), key Browse-UniteKo; slot 26 the filter label
 DLG_BROWSE_000
 "Song-Browser"
+"Name"
+"Größe"
+"Geändert"
+"Ordner"
+"Titel :"
+"Autor :"
+"Notiz :"
+"Takte :"
+"G/B/D :"
+"Schließen"
+"Unterordner durchsuchen"
+"Suche anhalten"
+"Ausgewählte Datei abspielen"
+"Nicht springen"
+"Nach 1 Takt springen"
+"Nach 2 Takten springen"
+"Nach 5 Takten springen"
+"Nach 10 Takten springen"
+"Nach 25 Takten springen"
+"Am Ende des Stücks springen"
+"Dateien"
+"Durchsuche"
+"Datei wird gelesen..."
+"KB"
+"Filter:"
 
 // DLG_BRUSH_000 : slot 1 window caption; the window's other slots follow when it is written
 DLG_BRUSH_000

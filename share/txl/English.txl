@@ -583,9 +583,34 @@ DLG_ASS_TR_000
 "Semitones :"
 "Transpose all tracks"
 
-// DLG_BROWSE_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG_BROWSE_000 : slot 1 window caption; slots 2-5 the list's column headers; slots 6-10 the summary labels; slots 11-14 the Close, Scan Subdirectories, stop-the-scan and Play buttons; slots 15-21 the seven jump choices; slot 22 the word after the file count; slot 23 the text before the folder being scanned; slot 24 reading a file; slot 25 the unit of the sizes (thousands of bytes), key Browse-UniteKo; slot 26 the filter label
 DLG_BROWSE_000
 "Song Browser"
+"Name"
+"Size"
+"Modified"
+"Directory"
+"Title :"
+"Author :"
+"Note :"
+"Bars :"
+"G/B/D :"
+"Close"
+"Scan Subdirectories"
+"Stop the scan"
+"Play the Selected File"
+"No jump"
+"Jump after 1 bar"
+"Jump after 2 bars"
+"Jump after 5 bars"
+"Jump after 10 bars"
+"Jump after 25 bars"
+"Jump after the score"
+"files"
+"Scanning"
+"Reading the file..."
+"KB"
+"Filter:"
 
 // DLG_BRUSH_000 : slot 1 window caption; the window's other slots follow when it is written
 DLG_BRUSH_000

@@ -584,9 +584,34 @@ DLG_ASS_TR_000
 "Semitonos:"
 "Transportar todas las pistas"
 
-// DLG_BROWSE_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG_BROWSE_000 : slot 1 window caption; slots 2-5 the list's column headers; slots 6-10 the summary labels; slots 11-14 the Close, Scan Subdirectories, stop-the-scan and Play buttons; slots 15-21 the seven jump choices; slot 22 the word after the file count; slot 23 the text before the folder being scanned; slot 24 reading a file; slot 25 the unit of the sizes (thousands of bytes), key Browse-UniteKo; slot 26 the filter label
 DLG_BROWSE_000
 "Explorador de canciones"
+"Nombre"
+"Tamaño"
+"Modificado"
+"Carpeta"
+"Título :"
+"Autor :"
+"Nota :"
+"Compases :"
+"G/B/D :"
+"Cerrar"
+"Explorar las subcarpetas"
+"Detener la búsqueda"
+"Escuchar el archivo seleccionado"
+"Sin salto"
+"Saltar tras 1 compás"
+"Saltar tras 2 compases"
+"Saltar tras 5 compases"
+"Saltar tras 10 compases"
+"Saltar tras 25 compases"
+"Saltar al final de la partitura"
+"archivos"
+"Buscando en"
+"Leyendo el archivo..."
+"KB"
+"Filtro:"
 
 // DLG_BRUSH_000 : slot 1 window caption; the window's other slots follow when it is written
 DLG_BRUSH_000

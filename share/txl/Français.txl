@@ -584,9 +584,34 @@ DLG_ASS_TR_000
 "Demi-tons :"
 "Transposer toutes les pistes"
 
-// DLG_BROWSE_000 : slot 1 window caption; the window's other slots follow when it is written
+// DLG_BROWSE_000 : slot 1 window caption; slots 2-5 the list's column headers; slots 6-10 the summary labels; slots 11-14 the Close, Scan Subdirectories, stop-the-scan and Play buttons; slots 15-21 the seven jump choices; slot 22 the word after the file count; slot 23 the text before the folder being scanned; slot 24 reading a file; slot 25 the unit of the sizes (thousands of bytes), key Browse-UniteKo; slot 26 the filter label
 DLG_BROWSE_000
 "Explorateur de morceaux"
+"Nom"
+"Taille"
+"Modifié"
+"Répertoire"
+"Titre :"
+"Auteur :"
+"Note :"
+"Mesures :"
+"G/B/D :"
+"Fermer"
+"Parcourir les sous-répertoires"
+"Arrêter la recherche"
+"Écouter le fichier sélectionné"
+"Pas de saut"
+"Sauter après 1 mesure"
+"Sauter après 2 mesures"
+"Sauter après 5 mesures"
+"Sauter après 10 mesures"
+"Sauter après 25 mesures"
+"Sauter à la fin du morceau"
+"fichiers"
+"Recherche dans"
+"Lecture du fichier..."
+"Ko"
+"Filtre :"
 
 // DLG_BRUSH_000 : slot 1 window caption; the window's other slots follow when it is written
 DLG_BRUSH_000

@@ -137,6 +137,7 @@ constexpr SlotMessage kMessages[] = {
     {"DLG300_TXONLINE_000", 11, "Mess3TXOnline"},
     {"DLG300_TXONLINE_000", 12, "Mess4TXOnline"},
     {"DLG300_TXONLINE_000", 13, "Mess5TXOnline"},
+    {"DLG_BROWSE_000", 25, "Browse-UniteKo"},
 };
 
 // Loaded with the main window's texts rather than with the table above.

@@ -23,6 +23,19 @@ void EcrireCorps(ByteWriter& out, const cPartition& song, int version);
 void EcrireDebutCorps(ByteWriter& out, const cPartition& song, int version);
 void EcrireCellules(ByteWriter& out, const cPartition& song, int version, int premiere, int derniere);
 
+// What a body holds before its cells: the information, the tempo, the channel table, the
+// measure count and the track records. Read without building the song, for a quick summary.
+struct EnTeteCorps {
+    cInformations Informations;
+    std::int32_t Tempo = 120;
+    TableCanaux Canaux;
+    std::int32_t NbMesures = 0;
+    std::vector<cPiste> Pistes;
+};
+// `in` may hold only the beginning of the body; `restantFichier` is how many bytes of the file
+// follow the magic, so that a body too short for its own grid is refused as the full reader does.
+EnTeteCorps LireEnTeteCorps(ByteReader& in, int version, size_t restantFichier);
+
 // A whole file of versions 1.00 to 2.21 after its magic, chord list included, into a fresh song.
 // Returns how many values were brought back into their ranges.
 int LireAncienFormat(ByteReader& in, cPartition& song, int version);

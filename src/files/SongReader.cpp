@@ -81,9 +81,9 @@ void LireEntete(Lecture& l, cMesure& h, const cMesure* prev) {
     h.CalculerDureeTicks();
 }
 
-void LirePiste(Lecture& l, cPartition& song, int p) {
+// The track record alone; the beats of the track are fitted to its string count by the caller.
+void LireEnregistrementPiste(Lecture& l, cPiste& t) {
     ByteReader& in = l.in;
-    cPiste& t = *song.Piste(p);
     const std::uint8_t f = in.U8();
     t.Batterie = Bit(f, 0);
     t.DouzeStrings = Bit(f, 1);
@@ -94,7 +94,6 @@ void LirePiste(Lecture& l, cPartition& song, int p) {
     Exiger(nbCordes >= 1 && nbCordes <= MaxCordes, "string count out of range");
     t.AncienNbCordes = t.NbCordes;
     t.NbCordes = nbCordes;
-    AjusterCordes(song, p, nbCordes);
     for (int s = 1; s <= MaxCordes; ++s) t.Accordage[s] = in.I32();
     t.Port = l.corr.Borner(in.I32(), 1, NbPorts);
     t.Canal = l.corr.Borner(in.I32(), 1, NbCanaux);
@@ -103,6 +102,18 @@ void LirePiste(Lecture& l, cPartition& song, int p) {
     t.Capo = in.I32();
     t.Couleur = in.I32();
     BornerPiste(t, l.corr);
+}
+
+void LirePiste(Lecture& l, cPartition& song, int p) {
+    LireEnregistrementPiste(l, *song.Piste(p));
+    AjusterCordes(song, p, song.Piste(p)->NbCordes);
+}
+
+// Every header takes a byte, every track 98, every cell 4: a grid the file cannot fill is refused
+// before anything is built for it.
+size_t TailleMinimaleGrille(std::int32_t nbMesures, std::int32_t nbPistes) {
+    return static_cast<size_t>(nbMesures) * (1 + 4 * static_cast<size_t>(nbPistes)) +
+           static_cast<size_t>(nbPistes) * 98;
 }
 
 cEffet_Bend LireCourbe(Lecture& l, int genreMin, int genreMax) {
@@ -328,11 +339,7 @@ int LireCorps(ByteReader& in, cPartition& song, int version) {
     const std::int32_t nbPistes = in.I32();
     Exiger(nbMesures >= 1 && nbMesures <= MaxMesures, "measure count out of range");
     Exiger(nbPistes >= 1 && nbPistes <= MaxPistes, "track count out of range");
-    // Every header takes a byte, every track 98, every cell 4: refuse a grid the file cannot fill
-    // before building it.
-    const auto minimum = static_cast<size_t>(nbMesures) * (1 + 4 * static_cast<size_t>(nbPistes)) +
-                         static_cast<size_t>(nbPistes) * 98;
-    Exiger(in.Restant() >= minimum, "end of file inside the grid");
+    Exiger(in.Restant() >= TailleMinimaleGrille(nbMesures, nbPistes), "end of file inside the grid");
 
     song.ChargementEnCours = true;
     for (int i = 1; i < nbMesures; ++i) song.InsererMesureAvant(song.Mesure(1));
@@ -355,6 +362,33 @@ int LireCorps(ByteReader& in, cPartition& song, int version) {
     for (int m = 1; m <= nbMesures; ++m)
         for (int p = 1; p <= nbPistes; ++p) LireCellule(l, song, m, p);
     return corr.Nombre();
+}
+
+EnTeteCorps LireEnTeteCorps(ByteReader& in, int version, size_t restantFichier) {
+    const size_t debut = in.Restant();
+    Corrections corr;
+    Lecture l{in, version, corr};
+    EnTeteCorps e;
+    LireInformations(l, e.Informations);
+    e.Tempo = BornerTempo(in.I32(), corr);
+    corr.Borner(in.I32(), -7, 7);
+    if (version >= Version400) in.I8();
+    LireCanaux(l, e.Canaux);
+    e.NbMesures = in.I32();
+    const std::int32_t nbPistes = in.I32();
+    Exiger(e.NbMesures >= 1 && e.NbMesures <= MaxMesures, "measure count out of range");
+    Exiger(nbPistes >= 1 && nbPistes <= MaxPistes, "track count out of range");
+    const size_t lus = debut - in.Restant();
+    Exiger(restantFichier >= lus && restantFichier - lus >= TailleMinimaleGrille(e.NbMesures, nbPistes),
+           "end of file inside the grid");
+    cMesure h, precedente;
+    for (int m = 1; m <= e.NbMesures; ++m) {
+        LireEntete(l, h, m > 1 ? &precedente : nullptr);
+        precedente = h;
+    }
+    e.Pistes.resize(static_cast<size_t>(nbPistes));
+    for (cPiste& t : e.Pistes) LireEnregistrementPiste(l, t);
+    return e;
 }
 
 int LireListeDiagrammes(ByteReader& in, cPartition& song, int version) {

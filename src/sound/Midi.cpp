@@ -274,12 +274,16 @@ void cMidi::DemarrerLocked(const cPartition& song, PositionCurseur depart) {
 
     piles_[1].TempsCourant = 0;
     dureeCountDown_ = 0;
-    if (PortActif(1) && countDown_) {
+    // Songs heard one after another from the browser start at once.
+    const bool countDown = countDown_ && !navigateur_;
+    if (PortActif(1) && countDown) {
         cGenerateur(song, etat_, pileTempo_).GenererMesure(piles_[1], 1, numMesure_, 0, header->DureeTicks, true);
         Fusionner(1);
         dureeCountDown_ = header->DureeTicks;
     }
-    countDownActif_ = countDown_;
+    countDownActif_ = countDown;
+    nbFins_ = 0;
+    finsMax_ = FinsMaxNavigateur(navigateur_.value_or(0));
     const double origine = piles_[1].TempsCourant;
     for (int p = 1; p <= NbPorts; ++p) piles_[p].TempsCourant = origine;
     GenererPorts(numMesure_, debut, header->DureeTicks);
@@ -403,6 +407,16 @@ void cMidi::ArreterPreview(const cPartition& song, int piste) {
 
 // -------------------------------------------------------------------------------------- tick
 
+int FinsMaxNavigateur(int choixSaut) {
+    constexpr int Limites[] = {5000, 1, 2, 5, 10, 25, 5000};
+    return choixSaut >= 0 && choixSaut < 7 ? Limites[choixSaut] : 5000;
+}
+
+void cMidi::DefinirNavigateur(std::optional<int> choixSaut) {
+    std::lock_guard lock(mutex_);
+    navigateur_ = choixSaut;
+}
+
 void cMidi::Tick() {
     {
         std::lock_guard lock(mutex_);
@@ -420,8 +434,10 @@ void cMidi::TickLocked() {
     }
     const bool dansMesure = e < finMesure_;
     const bool reste = (static_cast<size_t>(posOrdre_) < ordre_.size() && !mesureSeule_) || trainer_;
-    if (!dansMesure && !enBoucle_ && !reste) {
+    const bool limiteNavigateur = !dansMesure && navigateur_ && ++nbFins_ >= finsMax_;
+    if (limiteNavigateur || (!dansMesure && !enBoucle_ && !reste)) {
         ArreterLocked();
+        if (navigateur_) Publier([](EcouteurLecture& ec) { ec.ChansonSuivante(); });
         return;
     }
     if (dansMesure) {

@@ -42,7 +42,14 @@ public:
     virtual void TempoAffiche(int /*tempo*/) {}
     // An output could not be opened: the text to show in an error box titled "Dlg-Erreur".
     virtual void ErreurSortie(const std::string& /*message*/) {}
+    // The song browser is open and its song has played as far as its jump choice allows (or to
+    // its end): the browser goes on to the next song. Comes after LectureArretee.
+    virtual void ChansonSuivante() {}
 };
+
+// The song browser's jump choices ("No jump", "Jump after 1 bar" ... "Jump after the score"): how
+// many measure ends a song plays before the next one, at most.
+int FinsMaxNavigateur(int choixSaut);
 
 // The player: plays the song through up to four MIDI outputs while the cursor follows.
 //
@@ -106,6 +113,11 @@ public:
     void JouerAccord(const cPartition& song);
     // The same whatever the setting: a dialog's "Listen" on the beat it edits.
     void EcouterAccord(const cPartition& song);
+
+    // The song browser opened with that jump choice (its index), or closed (nothing). While it
+    // is open, a song stops after the measures its choice allows and the browser hears
+    // ChansonSuivante; there is no count-down. Taken into account at the next start.
+    void DefinirNavigateur(std::optional<int> choixSaut);
 
     // --- tempo, modes --------------------------------------------------------------------------
     void DefinirTempo(int tempo);
@@ -239,6 +251,8 @@ private:
     double dureeCountDown_ = 0;
     bool soloActif_ = false;
     std::chrono::microseconds periodeRemise_{100000};
+    std::optional<int> navigateur_;  // the browser's jump choice while it is open
+    int nbFins_ = 0, finsMax_ = 0;   // measure ends heard, and the browser's limit
 
     // Destroyed first: its thread calls back into the player.
     std::unique_ptr<MidiPacer> pilote_;

@@ -73,7 +73,7 @@ constexpr Command kFichier[] = {
     row("Fichier_Imprimer", L::Fichier, "&Print...", "Print", "Ctrl+P", 0, F::Window, WindowPrint, S),
     row("Fichier_Quitter", L::Fichier, "E&xit", "", "Ctrl+Q", 0, F::File, FileQuit),
     row("Options_Preferences", L::Fichier, "Preferences...", "Preferences", "F7", 0, F::Window, WindowPreferences, S),
-    row("Fichier_Parcourir", L::Fichier, "&Browser...", "", "Ctrl+B", 0, F::Unbuilt, 0, S),
+    row("Fichier_Parcourir", L::Fichier, "&Browser...", "", "Ctrl+B", 0, F::Window, WindowBrowser, S),
     row("Fichier_SearchOnTheWeb", L::Fichier, "Search on the Web...", "", "", 0, F::Window, WindowSearchWeb, S),
     row("Fichier_Export_WAVE", L::Fichier, "WAVE File...", "", "", 0, F::File, FileExportWave, R),
     row("Fichier_Export_BMP", L::Fichier, "Image File...", "", "", 0, F::Window, WindowExportImage, R),

@@ -51,7 +51,7 @@ enum ToolbarOp { ToolbarOne, ToolbarAll, ToolbarNone, ToolbarDefault, ToolbarRes
 enum WindowOp {
     WindowSwapPanels, WindowAbout, WindowSpeedTrainer, WindowMidiImport, WindowPrint, WindowPrintPreview,
     WindowPrintSetup, WindowExportImage, WindowPercussionAssistant, WindowScales, WindowTuner,
-    WindowPreferences, WindowMidiSetup, WindowHelp, WindowVolumeControl, WindowSearchWeb
+    WindowPreferences, WindowMidiSetup, WindowHelp, WindowVolumeControl, WindowSearchWeb, WindowBrowser
 };
 enum ToolOp {
     ToolCheckDurations, ToolRedecouper, ToolCompleterReduire,

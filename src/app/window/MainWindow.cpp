@@ -521,6 +521,7 @@ void MainWindow::windowCommand(const Command& c) {
     case WindowPrintPreview:
     case WindowPrintSetup:
     case WindowExportImage: printingCommand(c.param); break;
+    case WindowBrowser: openBrowser(); break;
     case WindowPreferences:
     case WindowMidiSetup:
     case WindowHelp:

@@ -28,6 +28,7 @@ class TFBatterie;
 class TFScales;
 class BoardToolbars;
 class HelpWindow;
+class TFBrowser;
 
 class CommandActions;
 class QtMeasureDialogs;
@@ -102,6 +103,7 @@ public:
     void LectureArretee(std::optional<PositionCurseur> curseur) override;
     void TempoAffiche(int tempo) override;
     void ErreurSortie(const std::string& message) override;
+    void ChansonSuivante() override;
 
     // Puts the toolbars' positions and visibility into the settings, to be written with them.
     void saveToolbars();
@@ -160,6 +162,8 @@ private:
     void installHelpKey();
     void openVolumeControl();
     void searchOnTheWeb();
+    // The song browser, modal (MainWindowBrowser.cpp).
+    void openBrowser();
 
     Session& session_;
     std::unique_ptr<SongDocument> doc_;
@@ -182,6 +186,7 @@ private:
     TFMIDIImport* midiImport_ = nullptr;  // owned by this window
     TFBatterie* percussion_ = nullptr;    // owned by this window
     HelpWindow* help_ = nullptr;          // owned by this window, made on first use
+    TFBrowser* browser_ = nullptr;        // while the song browser is open
     std::unique_ptr<QtEditDialogs> editDialogs_;
     bool forgetToolbars_ = false;
     BoardToolbars* boards_ = nullptr;     // owned by this window
