@@ -8,8 +8,6 @@
 #include <QByteArray>
 #include <QColor>
 #include <QCoreApplication>
-#include <QFont>
-#include <QFontDatabase>
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QPainter>
@@ -23,7 +21,6 @@
 #include <iterator>
 #include <limits>
 #include <map>
-#include <mutex>
 #include <vector>
 
 namespace tablo {
@@ -178,10 +175,6 @@ std::string ReadFile(const std::string& path) {
 // objects go before static ones, and this one, made after Qt's own per-thread data, goes before
 // it, so the fonts never outlive the Qt data they release into. Fonts of an application that
 // has ended are dropped when the next one asks.
-//
-// The font is registered with the application's font database rather than loaded as bare data:
-// only a registered font has a file the PDF writer can embed, so printed symbols go out as a
-// subset of the font and short text operators instead of an outline for every notehead.
 class RawFontCache {
 public:
     QRawFont Get(const QByteArray& data, double emPixels) {
@@ -189,16 +182,11 @@ public:
         if (app != application_) {
             fonts_.clear();
             application_ = app;
-            base_ = Registered(data);
         }
         const long key = std::lround(emPixels * 64);
         auto found = fonts_.find(key);
-        if (found == fonts_.end()) {
-            QRawFont font = base_;
-            if (font.isValid()) font.setPixelSize(emPixels);
-            else font = QRawFont(data, emPixels, QFont::PreferNoHinting);
-            found = fonts_.emplace(key, font).first;
-        }
+        if (found == fonts_.end())
+            found = fonts_.emplace(key, QRawFont(data, emPixels, QFont::PreferNoHinting)).first;
         return found->second;
     }
 
@@ -208,39 +196,7 @@ public:
     }
 
 private:
-    // The font of the database's family made from `data`; invalid (then the bare data serve) when
-    // the database gives another face for that family, whose glyph numbers would not match. The
-    // data are registered once an application, whichever thread asks first.
-    static QRawFont Registered(const QByteArray& data) {
-        static std::mutex mutex;
-        static const QCoreApplication* registeredIn = nullptr;
-        static QString family;
-        const std::lock_guard lock(mutex);
-        QRawFont raw = FaceOf(family, data);
-        if (raw.isValid() && registeredIn == QCoreApplication::instance()) return raw;
-        const int id = QFontDatabase::addApplicationFontFromData(data);
-        const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
-        registeredIn = QCoreApplication::instance();
-        family = families.isEmpty() ? QString() : families.front();
-        return FaceOf(family, data);
-    }
-
-    static QRawFont FaceOf(const QString& family, const QByteArray& data) {
-        if (family.isEmpty()) return {};
-        QFont font(family);
-        font.setHintingPreference(QFont::PreferNoHinting);
-        font.setStyleStrategy(QFont::NoFontMerging);
-        font.setPixelSize(100);
-        const QRawFont raw = QRawFont::fromFont(font);
-        const QRawFont bare(data, 100, QFont::PreferNoHinting);
-        if (!raw.isValid() || raw.familyName() != family || raw.unitsPerEm() != bare.unitsPerEm() ||
-            raw.fontTable("maxp") != bare.fontTable("maxp"))
-            return {};
-        return raw;
-    }
-
     const QCoreApplication* application_ = nullptr;
-    QRawFont base_;
     std::map<long, QRawFont> fonts_;
 };
 
