@@ -13,6 +13,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
+#include <QThread>
+#include <QFontDatabase>
+#include <QFont>
 
 #include <algorithm>
 #include <array>
@@ -181,13 +184,31 @@ public:
         const auto* app = QCoreApplication::instance();
         if (app != application_) {
             fonts_.clear();
+            DropEmbedded();
             application_ = app;
         }
         const long key = std::lround(emPixels * 64);
+        if (Embedding().depth > 0 && app && QThread::currentThread() == app->thread()) {
+            if (!embeddedBase_.isValid()) embeddedBase_ = Registered(data);
+            if (embeddedBase_.isValid()) {
+                auto found = embedded_.find(key);
+                if (found == embedded_.end()) {
+                    QRawFont font = embeddedBase_;
+                    font.setPixelSize(emPixels);
+                    found = embedded_.emplace(key, font).first;
+                }
+                return found->second;
+            }
+        }
         auto found = fonts_.find(key);
         if (found == fonts_.end())
             found = fonts_.emplace(key, QRawFont(data, emPixels, QFont::PreferNoHinting)).first;
         return found->second;
+    }
+
+    void DropEmbedded() {
+        embedded_.clear();
+        embeddedBase_ = QRawFont();
     }
 
     static RawFontCache& ForThisThread() {
@@ -195,15 +216,68 @@ public:
         return cache;
     }
 
+    // The registration shared by the EmbeddedSymbols alive on the application's thread.
+    struct EmbeddingState {
+        int depth = 0;
+        int fontId = -1;
+        QString family;
+    };
+    static EmbeddingState& Embedding() {
+        static EmbeddingState state;
+        return state;
+    }
+
 private:
+    // The font of the database's family made from `data`; invalid (then the bare data serve) when
+    // the database gives another face for that family, whose glyph numbers would not match.
+    static QRawFont Registered(const QByteArray& data) {
+        EmbeddingState& e = Embedding();
+        if (e.fontId < 0) {
+            e.fontId = QFontDatabase::addApplicationFontFromData(data);
+            const QStringList families = e.fontId < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(e.fontId);
+            e.family = families.isEmpty() ? QString() : families.front();
+        }
+        if (e.family.isEmpty()) return {};
+        QFont font(e.family);
+        font.setHintingPreference(QFont::PreferNoHinting);
+        font.setStyleStrategy(QFont::NoFontMerging);
+        font.setPixelSize(100);
+        const QRawFont raw = QRawFont::fromFont(font);
+        const QRawFont bare(data, 100, QFont::PreferNoHinting);
+        if (!raw.isValid() || raw.familyName() != e.family || raw.unitsPerEm() != bare.unitsPerEm() ||
+            raw.fontTable("maxp") != bare.fontTable("maxp"))
+            return {};
+        return raw;
+    }
+
     const QCoreApplication* application_ = nullptr;
     std::map<long, QRawFont> fonts_;
+    QRawFont embeddedBase_;
+    std::map<long, QRawFont> embedded_;
 };
 
 // Glyphs need the platform's font engine, which only a GUI application provides.
 bool CanUseRawFonts() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
 
 }  // namespace
+
+EmbeddedSymbols::EmbeddedSymbols() {
+    const auto* app = QCoreApplication::instance();
+    if (!CanUseRawFonts() || QThread::currentThread() != app->thread()) return;
+    ++RawFontCache::Embedding().depth;
+    counted_ = true;
+}
+
+EmbeddedSymbols::~EmbeddedSymbols() {
+    if (!counted_) return;
+    auto& e = RawFontCache::Embedding();
+    if (--e.depth > 0) return;
+    // The fonts made from the registered face go before the face itself.
+    RawFontCache::ForThisThread().DropEmbedded();
+    if (e.fontId >= 0) QFontDatabase::removeApplicationFont(e.fontId);
+    e.fontId = -1;
+    e.family.clear();
+}
 
 std::span<const SymbolEntry> SymbolTable() { return AllEntries(); }
 

@@ -48,6 +48,21 @@ std::span<const SymbolEntry> SymbolTable();
 // The entry of a code; nullptr when the code is not a symbol.
 const SymbolEntry* FindSymbol(char code);
 
+// While one lives, symbols painted on the application's own thread come from the font registered
+// with the application's font database, which a PDF writer embeds as a subset and writes as text;
+// otherwise (and on screens) from the bare font data, which a PDF gets as outlines, one per symbol.
+// The registration ends with the last one, so that no font of the database outlives the page.
+class EmbeddedSymbols {
+public:
+    EmbeddedSymbols();
+    ~EmbeddedSymbols();
+    EmbeddedSymbols(const EmbeddedSymbols&) = delete;
+    EmbeddedSymbols& operator=(const EmbeddedSymbols&) = delete;
+
+private:
+    bool counted_ = false;
+};
+
 class SymbolFont {
 public:
     // The program's font, loaded on first use from FindFontFile().

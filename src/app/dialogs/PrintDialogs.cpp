@@ -27,6 +27,7 @@
 #include "app/formats/PageFiles.h"
 #include "config/IniFile.h"
 #include "config/Settings.h"
+#include "display/Symbols.h"
 #include "display/PageRenderer.h"
 #include "display/QtCanvas.h"
 #include "model/Text.h"
@@ -128,6 +129,7 @@ bool ImprimerPages(const cPartition& song, const PrintView& view, QPrinter& prin
     printer.setDocName(QString::fromStdString(Cp1252VersUtf8(song.Informations.Title)));
     printer.setFullPage(true);
     const PageLayout layout(song, reglages().ParamImp[0], PaperOf(printer), view);
+    const EmbeddedSymbols embedded;  // outlives the painter, which writes the fonts as it ends
     QPainter painter;
     if (!painter.begin(&printer)) return false;
     RenderPages(song, layout, printer, painter, range);

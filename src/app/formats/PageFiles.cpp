@@ -17,6 +17,7 @@
 #include "config/Settings.h"
 #include "display/PageRenderer.h"
 #include "display/QtCanvas.h"
+#include "display/Symbols.h"
 #include "files/AtomicFile.h"
 #include "model/Text.h"
 #include "model/edit/Lyrics.h"
@@ -86,6 +87,7 @@ int RenderPages(const cPartition& song, const PageLayout& layout, QPagedPaintDev
 bool WritePdf(const cPartition& song, const PageLayout& layout, const std::string& path, PageRange range) {
     const std::string temporary = TemporaryFor(path);
     {
+        const EmbeddedSymbols embedded;  // outlives the writer, which writes the fonts as it ends
         QPdfWriter writer(QString::fromStdString(temporary));
         writer.setResolution(kPdfResolution);
         writer.setTitle(QString::fromStdString(Cp1252VersUtf8(song.Informations.Title)));
