@@ -151,6 +151,7 @@ void TFTuner::readInput() {
     if (!input_) return;
     const QByteArray bytes = input_->readAll();
     const auto count = static_cast<size_t>(bytes.size()) / sizeof(std::int16_t);
+    if (count == 0) return;  // a wake-up with nothing to read: no copy from an empty buffer
     buffer_.resize(count);
     std::memcpy(buffer_.data(), bytes.constData(), count * sizeof(std::int16_t));
     hear(buffer_);
